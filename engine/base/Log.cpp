@@ -1,0 +1,40 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+
+namespace {
+LogSink& sink() {
+    static LogSink s_sink;
+    return s_sink;
+}
+}  // namespace
+
+void log(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string message;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        message.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+
+    if (sink()) {
+        sink()(tag ? tag : "", message);
+    } else {
+        std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", message.c_str());
+    }
+}
+
+void setLogSink(LogSink s) { sink() = std::move(s); }
+
+}  // namespace engine
