@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 const char* const LOG_TAG = "BMFont";
 
-uint64_t pairKey(char32_t first, char32_t second) { return (static_cast<uint64_t>(first) << 32) | second; }
+uint64_t pairKey(char32_t first, char32_t second) {
+    return (static_cast<uint64_t>(first) << 32) | second;
+}
 
 // The key=value pairs of one line; values may be quoted (and then hold spaces).
 std::map<std::string, std::string> fieldsOf(const std::string& line, std::size_t from) {
@@ -20,9 +22,11 @@ std::map<std::string, std::string> fieldsOf(const std::string& line, std::size_t
     std::size_t i = from;
     const std::size_t n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < n && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         std::size_t keyStart = i;
-        while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t')
+            ++i;
         std::string key = line.substr(keyStart, i - keyStart);
         if (i >= n || line[i] != '=') continue;  // a bare word: no value
         ++i;
@@ -34,7 +38,8 @@ std::map<std::string, std::string> fieldsOf(const std::string& line, std::size_t
             i = close == std::string::npos ? n : close + 1;
         } else {
             std::size_t valueStart = i;
-            while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
+            while (i < n && line[i] != ' ' && line[i] != '\t')
+                ++i;
             value = line.substr(valueStart, i - valueStart);
         }
         if (!key.empty()) fields[key] = value;
@@ -89,7 +94,8 @@ std::string folderOf(const std::string& path) {
 }
 }  // namespace
 
-std::unique_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::string& text, const std::string& fntPath,
+std::unique_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::string& text,
+                                                                const std::string& fntPath,
                                                                 std::string* errorOut) {
     std::unique_ptr<BMFontConfiguration> font(new BMFontConfiguration());
     font->m_fntPath = fntPath;
@@ -108,15 +114,17 @@ std::unique_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
         const std::size_t tagStart = line.find_first_not_of(" \t");
         if (tagStart == std::string::npos) continue;
         const std::size_t tagEnd = line.find_first_of(" \t", tagStart);
-        const std::string tag = line.substr(tagStart, tagEnd == std::string::npos ? tagEnd : tagEnd - tagStart);
+        const std::string tag =
+            line.substr(tagStart, tagEnd == std::string::npos ? tagEnd : tagEnd - tagStart);
         if (tag != "common" && tag != "page" && tag != "char" && tag != "kerning") continue;
-        const LineFields fields(fieldsOf(line, tagEnd == std::string::npos ? line.size() : tagEnd), lineNumber);
+        const LineFields fields(fieldsOf(line, tagEnd == std::string::npos ? line.size() : tagEnd),
+                                lineNumber);
 
         if (tag == "common") {
             long lineHeight, base, scaleW, scaleH, count;
-            if (!fields.integer("lineHeight", lineHeight, error) || !fields.integerOr("base", 0, base, error) ||
-                !fields.integerOr("scaleW", 0, scaleW, error) || !fields.integerOr("scaleH", 0, scaleH, error) ||
-                !fields.integerOr("pages", -1, count, error))
+            if (!fields.integer("lineHeight", lineHeight, error) ||
+                !fields.integerOr("base", 0, base, error) || !fields.integerOr("scaleW", 0, scaleW, error) ||
+                !fields.integerOr("scaleH", 0, scaleH, error) || !fields.integerOr("pages", -1, count, error))
                 break;
             if (lineHeight <= 0) {
                 error = "line " + std::to_string(lineNumber) + ": lineHeight must be positive";
@@ -138,9 +146,10 @@ std::unique_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
             pages[id] = fields.text("file");
         } else if (tag == "char") {
             long id, x, y, width, height, xoffset, yoffset, xadvance, page;
-            if (!fields.integer("id", id, error) || !fields.integer("x", x, error) || !fields.integer("y", y, error) ||
-                !fields.integer("width", width, error) || !fields.integer("height", height, error) ||
-                !fields.integerOr("xoffset", 0, xoffset, error) || !fields.integerOr("yoffset", 0, yoffset, error) ||
+            if (!fields.integer("id", id, error) || !fields.integer("x", x, error) ||
+                !fields.integer("y", y, error) || !fields.integer("width", width, error) ||
+                !fields.integer("height", height, error) || !fields.integerOr("xoffset", 0, xoffset, error) ||
+                !fields.integerOr("yoffset", 0, yoffset, error) ||
                 !fields.integer("xadvance", xadvance, error) || !fields.integerOr("page", 0, page, error))
                 break;
             if (id < 0 || id > 0x10FFFF || width < 0 || height < 0 || x < 0 || y < 0 || page < 0) {

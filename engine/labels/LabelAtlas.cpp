@@ -25,8 +25,8 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     }
     if (itemWidth <= 0 || itemHeight <= 0 || itemWidth > texture->getPixelsWide() ||
         itemHeight > texture->getPixelsHigh()) {
-        log("LabelAtlas", "%s: cells of %d x %d do not fit its %d x %d picture", charMapFile.c_str(), itemWidth,
-            itemHeight, texture->getPixelsWide(), texture->getPixelsHigh());
+        log("LabelAtlas", "%s: cells of %d x %d do not fit its %d x %d picture", charMapFile.c_str(),
+            itemWidth, itemHeight, texture->getPixelsWide(), texture->getPixelsHigh());
         return false;
     }
     m_texture = texture;
@@ -66,7 +66,8 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& transform) {
         const char32_t cp = m_codePoints[i];
         if (cp < m_startChar || cp - m_startChar >= static_cast<char32_t>(m_cells)) continue;
         const int cell = static_cast<int>(cp - m_startChar);
-        const Rect texRect(static_cast<float>(cell % m_columns) * w, static_cast<float>(cell / m_columns) * h, w, h);
+        const Rect texRect(static_cast<float>(cell % m_columns) * w, static_cast<float>(cell / m_columns) * h,
+                           w, h);
         const Rect local(static_cast<float>(i) * w, 0.f, w, h);
         renderer.drawQuad(makeLabelQuad(transform, local, texRect, *m_texture, *this));
     }

@@ -23,8 +23,8 @@ public:
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                               int itemHeight, char32_t startChar);
 
-    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                        char32_t startChar);
+    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
+                        int itemHeight, char32_t startChar);
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_string; }

@@ -77,7 +77,8 @@ float LabelBMFont::lineAdvance(const std::u32string& line) const {
 void LabelBMFont::reportMissing(const std::u32string& text) {
     for (char32_t cp : text) {
         if (cp == U'\n' || m_font->glyph(cp) || !m_font->noteMissing(cp)) continue;
-        log("BMFont", "%s has no character U+%04X; it is skipped", m_fntFile.c_str(), static_cast<unsigned>(cp));
+        log("BMFont", "%s has no character U+%04X; it is skipped", m_fntFile.c_str(),
+            static_cast<unsigned>(cp));
     }
 }
 
@@ -91,11 +92,12 @@ void LabelBMFont::layout() {
     }
     reportMissing(text);
 
-    const auto lines =
-        LineWrapper::wrap(text, m_lineWidth, [this](const std::u32string& line) { return lineAdvance(line); });
+    const auto lines = LineWrapper::wrap(text, m_lineWidth,
+                                         [this](const std::u32string& line) { return lineAdvance(line); });
     std::vector<float> widths;
     widths.reserve(lines.size());
-    for (const auto& line : lines) widths.push_back(lineAdvance(line));
+    for (const auto& line : lines)
+        widths.push_back(lineAdvance(line));
     const float blockWidth = *std::max_element(widths.begin(), widths.end());
     const float lineHeight = m_font->getLineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());

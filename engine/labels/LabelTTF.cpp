@@ -15,7 +15,9 @@
 namespace engine {
 
 namespace {
-int pointSizeOf(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int pointSizeOf(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 int textWidth(TTF_Font* font, const std::u32string& line) {
     int width = 0;
@@ -32,16 +34,21 @@ int placedOffset(int room, int used, Place place) {
     return 0;
 }
 Place placeOf(TextHAlignment a) {
-    return a == TextHAlignment::CENTER ? Place::MIDDLE : a == TextHAlignment::RIGHT ? Place::END : Place::START;
+    return a == TextHAlignment::CENTER  ? Place::MIDDLE
+           : a == TextHAlignment::RIGHT ? Place::END
+                                        : Place::START;
 }
 Place placeOf(TextVAlignment a) {
-    return a == TextVAlignment::CENTER ? Place::MIDDLE : a == TextVAlignment::BOTTOM ? Place::END : Place::START;
+    return a == TextVAlignment::CENTER   ? Place::MIDDLE
+           : a == TextVAlignment::BOTTOM ? Place::END
+                                         : Place::START;
 }
 
 // Copies the coverage of one rendered line into the white RGBA image, clipped to it.
-void blitLine(TTF_Font* font, const std::u32string& line, int x0, int y0, std::vector<uint8_t>& rgba, int width,
-              int height) {
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8::encode(line).c_str(), SDL_Color{255, 255, 255, 255});
+void blitLine(TTF_Font* font, const std::u32string& line, int x0, int y0, std::vector<uint8_t>& rgba,
+              int width, int height) {
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, utf8::encode(line).c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -96,18 +103,28 @@ void LabelTTF::change(T& field, const T& value) {
     }
 }
 
-void LabelTTF::setString(const std::string& text) { change(m_string, text); }
-void LabelTTF::setFontName(const std::string& fontName) { change(m_fontName, fontName); }
-void LabelTTF::setFontSize(float size) { change(m_fontSize, size); }
+void LabelTTF::setString(const std::string& text) {
+    change(m_string, text);
+}
+void LabelTTF::setFontName(const std::string& fontName) {
+    change(m_fontName, fontName);
+}
+void LabelTTF::setFontSize(float size) {
+    change(m_fontSize, size);
+}
 void LabelTTF::setDimensions(const Size& dimensions) {
     change(m_dimensions, Size(std::max(dimensions.width, 0.f), std::max(dimensions.height, 0.f)));
 }
-void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) { change(m_hAlignment, alignment); }
-void LabelTTF::setVerticalAlignment(TextVAlignment alignment) { change(m_vAlignment, alignment); }
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    change(m_hAlignment, alignment);
+}
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    change(m_vAlignment, alignment);
+}
 
 bool LabelTTF::render() {
-    TTF_Font* font =
-        TTFontCache::getInstance()->font(FontTable::getInstance()->pathForName(m_fontName), pointSizeOf(m_fontSize));
+    TTF_Font* font = TTFontCache::getInstance()->font(FontTable::getInstance()->pathForName(m_fontName),
+                                                      pointSizeOf(m_fontSize));
     if (!font) return false;
 
     const std::u32string text = utf8::decode(m_string);
@@ -117,7 +134,8 @@ bool LabelTTF::render() {
             return static_cast<float>(textWidth(font, line));
         });
     std::vector<int> widths;
-    for (const auto& line : lines) widths.push_back(textWidth(font, line));
+    for (const auto& line : lines)
+        widths.push_back(textWidth(font, line));
     const int lineSkip = TTF_FontLineSkip(font);
     const int blockWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
     const int blockHeight = lineSkip * static_cast<int>(lines.size());
@@ -132,7 +150,8 @@ bool LabelTTF::render() {
     if (!m_hasImage) return true;
 
     std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 0;
     const int blockTop = placedOffset(height, blockHeight, placeOf(m_vAlignment));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int x = placedOffset(width, widths[i], placeOf(m_hAlignment));

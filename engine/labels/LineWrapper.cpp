@@ -12,9 +12,11 @@ void wrapParagraph(const std::u32string& paragraph, float lineWidth, const LineW
     std::size_t i = 0;
     while (i < n) {
         std::size_t wordStart = i;
-        while (wordStart < n && paragraph[wordStart] == U' ') ++wordStart;
+        while (wordStart < n && paragraph[wordStart] == U' ')
+            ++wordStart;
         std::size_t wordEnd = wordStart;
-        while (wordEnd < n && paragraph[wordEnd] != U' ') ++wordEnd;
+        while (wordEnd < n && paragraph[wordEnd] != U' ')
+            ++wordEnd;
         const std::u32string piece = paragraph.substr(i, wordEnd - i);
         i = wordEnd;
 
@@ -35,7 +37,8 @@ void wrapParagraph(const std::u32string& paragraph, float lineWidth, const LineW
 }
 }  // namespace
 
-std::vector<std::u32string> LineWrapper::wrap(const std::u32string& text, float lineWidth, const Measure& measure) {
+std::vector<std::u32string> LineWrapper::wrap(const std::u32string& text, float lineWidth,
+                                              const Measure& measure) {
     std::vector<std::u32string> lines;
     std::size_t start = 0;
     while (true) {

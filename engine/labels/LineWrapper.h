@@ -16,7 +16,8 @@ public:
     using Measure = std::function<float(const std::u32string& line)>;
 
     // `lineWidth` <= 0: no wrapping, only the explicit line breaks.
-    static std::vector<std::u32string> wrap(const std::u32string& text, float lineWidth, const Measure& measure);
+    static std::vector<std::u32string> wrap(const std::u32string& text, float lineWidth,
+                                            const Measure& measure);
 };
 
 }  // namespace engine

@@ -41,7 +41,8 @@ TTF_Font* TTFontCache::font(const std::string& path, int pointSize) {
 }
 
 void TTFontCache::clear() {
-    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : m_fonts)
+        TTF_CloseFont(font);
     m_fonts.clear();
 }
 

@@ -70,7 +70,8 @@ void append(std::string& out, char32_t cp) {
 std::string encode(const std::u32string& codePoints) {
     std::string result;
     result.reserve(codePoints.size());
-    for (char32_t cp : codePoints) append(result, cp);
+    for (char32_t cp : codePoints)
+        append(result, cp);
     return result;
 }
 

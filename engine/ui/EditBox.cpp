@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 const char* const BULLET = "\xE2\x80\xA2";  // U+2022
 
-TouchDispatcher* touchDispatcher() { return Director::getInstance()->getTouchDispatcher(); }
+TouchDispatcher* touchDispatcher() {
+    return Director::getInstance()->getTouchDispatcher();
+}
 
 // What typing may add to a one-line field: no control characters, nothing that was not UTF-8.
 std::string typeable(const std::string& text) {
@@ -43,7 +45,9 @@ bool EditBox::initWithSize(const Size& size, Node* background) {
     return true;
 }
 
-EditBox::~EditBox() { TextInput::getInstance()->detach(this); }
+EditBox::~EditBox() {
+    TextInput::getInstance()->detach(this);
+}
 
 // --- text --------------------------------------------------------------------------------------------
 
@@ -102,7 +106,8 @@ void EditBox::refreshLabel() {
     }
     if (m_inputFlag == EditBoxInputFlag::PASSWORD) {
         std::string bullets;
-        for (std::size_t i = utf8::length(m_text); i > 0; --i) bullets += BULLET;
+        for (std::size_t i = utf8::length(m_text); i > 0; --i)
+            bullets += BULLET;
         m_label->setString(bullets);
     } else {
         m_label->setString(m_text);
