@@ -75,8 +75,11 @@ void EditBox::setFont(const std::string& fontName, float fontSize) {
     m_fontName = fontName;
     m_fontSize = fontSize;
     if (m_label) {
+        // A font the label refuses (it cannot be opened) is not taken by the box either.
         m_label->setFontName(fontName);
         m_label->setFontSize(fontSize);
+        m_fontName = m_label->getFontName();
+        m_fontSize = m_label->getFontSize();
     }
     refreshLabel();
 }
