@@ -58,7 +58,7 @@ public:
 
     Node* getContainer() const { return m_container.get(); }
     // Replaces the container (null is ignored); the new one starts at offset (0, 0).
-    void setContainer(Node* container);
+    virtual void setContainer(Node* container);
     // The size of the scrolled content (the container's content size).
     void setContainerSize(const Size& size);
     const Size& getContainerSize() const;

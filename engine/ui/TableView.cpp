@@ -46,6 +46,17 @@ void TableView::setDirection(ScrollDirection direction) {
     if (m_loaded) reloadData();
 }
 
+void TableView::setContainer(Node* container) {
+    if (!container || getContainer() == container) return;
+    while (!m_used.empty())
+        moveCellOutOfSight(m_used.begin()->second.get());
+    ScrollView::setContainer(container);
+    if (m_loaded) {
+        m_showStart = true;
+        reloadData();
+    }
+}
+
 void TableView::setVerticalFillOrder(TableFillOrder order) {
     if (order == m_fillOrder) return;
     m_fillOrder = order;

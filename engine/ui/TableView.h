@@ -61,6 +61,8 @@ public:
     TableViewDelegate* getDelegate() const { return m_tableDelegate; }
 
     void setDirection(ScrollDirection direction) override;
+    // Shows the cells again in the new container, from the start of the list.
+    void setContainer(Node* container) override;
     void setVerticalFillOrder(TableFillOrder order);
     TableFillOrder getVerticalFillOrder() const { return m_fillOrder; }
 
