@@ -39,7 +39,7 @@ public:
     virtual void activate();
     virtual void selected();
     virtual void unselected();
-    bool isSelected() const { return m_selected; }
+    virtual bool isSelected() const { return m_selected; }
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 

@@ -190,8 +190,8 @@ void ScrollView::decelerate(float dt) {
         }
         if (value < low || value > high) speed *= perFrame(OFF_END_BRAKE_PER_FRAME, dt);
     };
-    bound(offset.x, m_velocity.x, lo.x, hi.x, m_viewSize.width);
-    bound(offset.y, m_velocity.y, lo.y, hi.y, m_viewSize.height);
+    if (scrollsHorizontally()) bound(offset.x, m_velocity.x, lo.x, hi.x, m_viewSize.width);
+    if (scrollsVertically()) bound(offset.y, m_velocity.y, lo.y, hi.y, m_viewSize.height);
     m_velocity = m_velocity * perFrame(FRICTION_PER_FRAME, dt);
     moveContainer(offset);
     if (m_velocity.length() < STOP_SPEED) {
