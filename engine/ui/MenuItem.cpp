@@ -36,12 +36,12 @@ bool MenuItem::initWithCallback(MenuCallback callback) {
 
 void MenuItem::setTarget(Ref* target, SEL_MenuHandler handler) {
     m_callback = nullptr;
-    m_target.reset(target);
+    m_target = target;
     m_handler = handler;
 }
 
 void MenuItem::setCallback(MenuCallback callback) {
-    m_target.reset();
+    m_target = nullptr;
     m_handler = nullptr;
     m_callback = std::move(callback);
 }
@@ -53,7 +53,7 @@ void MenuItem::activate() {
         MenuCallback callback = m_callback;  // the handler may replace it
         callback(this);
     } else if (m_target && m_handler) {
-        RefPtr<Ref> target = m_target;
+        RefPtr<Ref> target(m_target);
         const SEL_MenuHandler handler = m_handler;
         (target.get()->*handler)(this);
     }
@@ -69,13 +69,6 @@ void MenuItem::unselected() {
 
 void MenuItem::setEnabled(bool enabled) {
     m_enabled = enabled;
-}
-
-void MenuItem::cleanup() {
-    m_target.reset();
-    m_handler = nullptr;
-    m_callback = nullptr;
-    Node::cleanup();
 }
 
 }  // namespace engine

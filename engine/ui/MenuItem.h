@@ -16,9 +16,8 @@ using MenuCallback = std::function<void(Ref* sender)>;
 // menu that does this by itself. Its anchor point is the centre, so a scaled press shrinks it in
 // place.
 //
-// The target is retained. `cleanup` drops the target and the handler, as it stops actions and
-// schedules, so a target that owns its own buttons (the usual case) is not kept alive by them;
-// move an item between parents with `removeFromParentAndCleanup(false)`.
+// The target is not retained: as a rule it is the screen that owns the item, and a reference back
+// would keep both alive for ever. The target must outlive the item's use.
 class MenuItem : public Node {
 public:
     static MenuItem* create();
@@ -32,7 +31,7 @@ public:
     // Either form replaces the other.
     void setTarget(Ref* target, SEL_MenuHandler handler);
     void setCallback(MenuCallback callback);
-    Ref* getTarget() const { return m_target.get(); }
+    Ref* getTarget() const { return m_target; }
 
     // Calls the handler with this item as the sender, only while enabled. The item and its target
     // stay alive for the call, so the handler may remove either.
@@ -46,10 +45,8 @@ public:
     // The item's content rectangle in its parent's space (scale and rotation included).
     Rect rect() const { return boundingBox(); }
 
-    void cleanup() override;
-
 private:
-    RefPtr<Ref> m_target;
+    Ref* m_target = nullptr;
     SEL_MenuHandler m_handler = nullptr;
     MenuCallback m_callback;
     bool m_selected = false;

@@ -81,6 +81,17 @@ TEST_F(MenuItemTest, ATargetThatOwnsItsButtonIsFreedOnceRemoved) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(MenuItemTest, AnItemRemovedWithCleanupAndAddedAgainKeepsItsHandler) {
+    Target* target = makeTarget();
+    RefPtr<Node> panel(Node::create());
+    MenuItem* item = MenuItem::create(target, menu_selector(Target::onClick));
+    panel->addChild(item);
+    item->removeFromParent();
+    panel->addChild(item);
+    item->activate();
+    EXPECT_EQ(target->m_senders, (std::vector<Ref*>{item}));
+}
+
 TEST_F(MenuItemTest, RectIsTheContentInTheParentsSpace) {
     MenuItem* item = MenuItem::create();
     item->setContentSize(Size(40.f, 20.f));
