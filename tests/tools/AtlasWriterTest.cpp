@@ -14,15 +14,15 @@ using tools_test::TempDir;
 
 namespace {
 
-FrameSpec frame(const std::string& name, int w, int h, Colour colour) {
-    FrameSpec spec;
-    spec.name = name;
-    spec.atlas = "Images/ui/test_atlas";
-    spec.width = w;
-    spec.height = h;
-    spec.colour = colour;
-    spec.where = "frames.txt:7";
-    return spec;
+FrameDef frame(const std::string& name, int w, int h, Colour colour) {
+    FrameDef def;
+    def.name = name;
+    def.atlas = "Images/ui/test_atlas";
+    def.width = w;
+    def.height = h;
+    def.colour = colour;
+    def.where = "frames.txt:7";
+    return def;
 }
 
 // The <key>/<value> pairs of a plist <dict>.
@@ -103,7 +103,7 @@ TEST_F(AtlasWriterTest, WritesAPlistThatDescribesThePage) {
 }
 
 TEST_F(AtlasWriterTest, AFrameSetTooLargeForOnePageNamesTheAtlasAndItsLine) {
-    const std::vector<FrameSpec> frames(3, frame("huge.png", 1500, 1500, Colour{}));
+    const std::vector<FrameDef> frames(3, frame("huge.png", 1500, 1500, Colour{}));
     try {
         AtlasWriter(m_painter).write("Images/big", frames, m_out);
         FAIL() << "no error";

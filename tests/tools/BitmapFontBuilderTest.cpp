@@ -43,12 +43,12 @@ std::vector<FntLine> parseFnt(const std::string& text) {
 class BitmapFontBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BitmapFontSpec spec;
-        spec.fntPath = "Font/tiny.fnt";
-        spec.ttfFile = "DejaVuSans-Bold.ttf";
-        spec.size = 12;
+        BitmapFontDef def;
+        def.fntPath = "Font/tiny.fnt";
+        def.ttfFile = "DejaVuSans-Bold.ttf";
+        def.size = 12;
         PackOutput out(m_dir.path());
-        BitmapFontBuilder::build(spec, tools_test::fontDir() / spec.ttfFile, out);
+        BitmapFontBuilder::build(def, tools_test::fontDir() / def.ttfFile, out);
         m_written = out.written();
         m_lines = parseFnt(tools_test::readText(m_dir.path() / "Font/tiny.fnt"));
         for (const FntLine& line : m_lines) {
@@ -156,10 +156,10 @@ TEST_F(BitmapFontBuilderTest, KerningLinesMatchTheirCount) {
 TEST(BitmapFontBuilderErrorTest, AMissingFontFileIsNamed) {
     TempDir dir;
     PackOutput out(dir.path());
-    BitmapFontSpec spec;
-    spec.fntPath = "Font/x.fnt";
+    BitmapFontDef def;
+    def.fntPath = "Font/x.fnt";
     try {
-        BitmapFontBuilder::build(spec, dir.path() / "nowhere.ttf", out);
+        BitmapFontBuilder::build(def, dir.path() / "nowhere.ttf", out);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("nowhere.ttf"), std::string::npos) << error.what();

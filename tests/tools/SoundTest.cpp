@@ -13,12 +13,12 @@ using namespace respack;
 
 namespace {
 
-SoundSpec parseOne(const std::string& line) {
+SoundDef parseOne(const std::string& line) {
     return SoundCatalogue::parse(SourceReader::parse(line, "sounds.txt")).at(0);
 }
 
-std::vector<uint8_t> encode(const SoundSpec& spec) {
-    return VorbisWriter::encode(SoundSynth::render(spec), SoundSynth::SAMPLE_RATE, stableHash(spec.path));
+std::vector<uint8_t> encode(const SoundDef& sound) {
+    return VorbisWriter::encode(SoundSynth::render(sound), SoundSynth::SAMPLE_RATE, stableHash(sound.path));
 }
 
 float peak(const std::vector<float>& samples) {
@@ -44,9 +44,9 @@ TEST(SoundTest, EncodedFilesDecodeToTheirDuration) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const SoundSpec spec = parseOne(c.line);
-        EXPECT_LE(peak(SoundSynth::render(spec)), 1.0f);
-        const auto sound = tools_test::decodeVorbis(encode(spec));
+        const SoundDef def = parseOne(c.line);
+        EXPECT_LE(peak(SoundSynth::render(def)), 1.0f);
+        const auto sound = tools_test::decodeVorbis(encode(def));
         ASSERT_TRUE(sound);
         EXPECT_EQ(sound->channels, 1);
         EXPECT_EQ(sound->rate, SoundSynth::SAMPLE_RATE);
@@ -59,9 +59,9 @@ TEST(SoundTest, ToneFrequencyFollowsTheCatalogue) {
     // A steady sine of f Hz crosses zero about 2 f times a second.
     for (double frequency : {220.0, 440.0, 1500.0}) {
         SCOPED_TRACE(frequency);
-        const SoundSpec spec =
+        const SoundDef sound =
             parseOne("Audio/a.ogg effect 0.5 wave=sine decay=10 freq=" + std::to_string(frequency));
-        const auto samples = SoundSynth::render(spec);
+        const auto samples = SoundSynth::render(sound);
         int crossings = 0;
         for (std::size_t i = 1; i < samples.size(); ++i) {
             if ((samples[i - 1] < 0) != (samples[i] < 0)) ++crossings;
@@ -81,6 +81,6 @@ TEST(SoundTest, PulsesAreSeparateBursts) {
 }
 
 TEST(SoundTest, SameSpecGivesTheSameBytes) {
-    const SoundSpec spec = parseOne("Audio/n.ogg effect 0.3 wave=noise");
-    EXPECT_EQ(encode(spec), encode(spec));
+    const SoundDef sound = parseOne("Audio/n.ogg effect 0.3 wave=noise");
+    EXPECT_EQ(encode(sound), encode(sound));
 }

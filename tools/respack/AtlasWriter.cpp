@@ -9,10 +9,10 @@ namespace respack {
 AtlasWriter::AtlasWriter(const PlaceholderPainter& painter, AtlasPacker packer)
     : m_painter(painter), m_packer(packer) {}
 
-void AtlasWriter::write(const std::string& atlasBase, const std::vector<FrameSpec>& frames,
+void AtlasWriter::write(const std::string& atlasBase, const std::vector<FrameDef>& frames,
                         PackOutput& out) const {
     std::vector<PackSize> sizes;
-    for (const FrameSpec& frame : frames)
+    for (const FrameDef& frame : frames)
         sizes.push_back(PackSize{frame.width, frame.height});
     const auto page = m_packer.pack(sizes);
     if (!page) {

@@ -16,7 +16,7 @@ public:
     AtlasWriter(const PlaceholderPainter& painter, AtlasPacker packer = AtlasPacker());
 
     // Throws, naming the atlas and the line of its first frame, when the frames do not fit a page.
-    void write(const std::string& atlasBase, const std::vector<FrameSpec>& frames, PackOutput& out) const;
+    void write(const std::string& atlasBase, const std::vector<FrameDef>& frames, PackOutput& out) const;
 
 private:
     const PlaceholderPainter& m_painter;

@@ -74,13 +74,13 @@ std::string quoted(const char* text) {
 
 }  // namespace
 
-void BitmapFontBuilder::build(const BitmapFontSpec& spec, const std::filesystem::path& ttf, PackOutput& out) {
+void BitmapFontBuilder::build(const BitmapFontDef& def, const std::filesystem::path& ttf, PackOutput& out) {
     TtfLibrary library;
-    FontPtr font = openFont(ttf, spec.size);
+    FontPtr font = openFont(ttf, def.size);
     TTF_SetFontKerning(font.get(), 1);
 
     std::vector<Glyph> glyphs;
-    for (int code = spec.firstChar; code <= spec.lastChar; ++code) {
+    for (int code = def.firstChar; code <= def.lastChar; ++code) {
         if (!TTF_GlyphIsProvided32(font.get(), static_cast<Uint32>(code))) continue;
         glyphs.push_back(renderGlyph(font.get(), static_cast<Uint32>(code)));
     }
@@ -94,8 +94,7 @@ void BitmapFontBuilder::build(const BitmapFontSpec& spec, const std::filesystem:
     }
     const auto page = AtlasPacker(PADDING).pack(sizes);
     if (!page)
-        throw std::runtime_error(spec.where + ": the glyphs of '" + spec.fntPath +
-                                 "' do not fit on one page");
+        throw std::runtime_error(def.where + ": the glyphs of '" + def.fntPath + "' do not fit on one page");
 
     std::vector<PackRect> rects(glyphs.size());
     SurfacePtr picture = makeRgbaSurface(page->width, page->height);
@@ -107,14 +106,14 @@ void BitmapFontBuilder::build(const BitmapFontSpec& spec, const std::filesystem:
         SDL_BlitSurface(glyphs[i].picture.get(), nullptr, picture.get(), &at);
     }
 
-    const std::string base = spec.fntPath.substr(0, spec.fntPath.size() - 4);
+    const std::string base = def.fntPath.substr(0, def.fntPath.size() - 4);
     const std::size_t slash = base.rfind('/');
     const std::string pageName = (slash == std::string::npos ? base : base.substr(slash + 1)) + ".png";
     const char* style = TTF_FontFaceStyleName(font.get());
     const bool bold = style && std::string(style).find("Bold") != std::string::npos;
 
     std::ostringstream fnt;
-    fnt << "info face=" << quoted(TTF_FontFaceFamilyName(font.get())) << " size=" << spec.size
+    fnt << "info face=" << quoted(TTF_FontFaceFamilyName(font.get())) << " size=" << def.size
         << " bold=" << (bold ? 1 : 0) << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1"
         << " padding=0,0,0,0 spacing=" << PADDING << "," << PADDING << "\n";
     fnt << "common lineHeight=" << TTF_FontLineSkip(font.get()) << " base=" << TTF_FontAscent(font.get())
@@ -141,7 +140,7 @@ void BitmapFontBuilder::build(const BitmapFontSpec& spec, const std::filesystem:
     fnt << "kernings count=" << kerningCount << "\n" << kernings.str();
 
     out.write(base + ".png", encodePng(picture.get()));
-    out.write(spec.fntPath, fnt.str());
+    out.write(def.fntPath, fnt.str());
 }
 
 }  // namespace respack

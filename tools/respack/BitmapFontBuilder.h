@@ -15,7 +15,7 @@ public:
 
     // Characters the font lacks are left out. Throws when the font cannot be opened or the glyphs
     // do not fit on one page.
-    static void build(const BitmapFontSpec& spec, const std::filesystem::path& ttf, PackOutput& out);
+    static void build(const BitmapFontDef& def, const std::filesystem::path& ttf, PackOutput& out);
 };
 
 }  // namespace respack

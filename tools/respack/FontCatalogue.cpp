@@ -23,7 +23,7 @@ FontList FontCatalogue::parse(const std::vector<SourceLine>& lines) {
             if (line.fields.size() < 4 || line.fields.size() > 5) {
                 line.fail("expected: bitmap <path.fnt> <font file> <pixel size> [<first>-<last>]");
             }
-            BitmapFontSpec font;
+            BitmapFontDef font;
             font.where = line.where();
             font.fntPath = line.fields[1];
             if (!PackOutput::isPackPath(font.fntPath) || !endsWith(font.fntPath, ".fnt")) {
@@ -43,7 +43,7 @@ FontList FontCatalogue::parse(const std::vector<SourceLine>& lines) {
             fonts.bitmaps.push_back(font);
         } else if (kind == "truetype") {
             if (line.fields.size() != 4) line.fail("expected: truetype <name> <path.ttf> <font file>");
-            TrueTypeFontSpec font{line.fields[1], line.fields[2], line.fields[3], line.where()};
+            TrueTypeFontDef font{line.fields[1], line.fields[2], line.fields[3], line.where()};
             if (!PackOutput::isPackPath(font.packPath))
                 line.fail("'" + font.packPath + "' is not a relative path");
             auto [previous, fresh] = names.emplace(font.name, font.where);

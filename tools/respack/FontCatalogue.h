@@ -8,7 +8,7 @@
 namespace respack {
 
 // A bitmap font rendered from a TrueType file.
-struct BitmapFontSpec {
+struct BitmapFontDef {
     std::string fntPath;  // pack path ending in .fnt; the page picture is written beside it
     std::string ttfFile;  // in the font folder (or absolute)
     int size = 32;        // pixels
@@ -18,7 +18,7 @@ struct BitmapFontSpec {
 };
 
 // A TrueType font copied into the pack under the name the game asks for.
-struct TrueTypeFontSpec {
+struct TrueTypeFontDef {
     std::string name;      // e.g. "Arial"
     std::string packPath;  // e.g. "Font/DejaVuSans.ttf"
     std::string ttfFile;   // in the font folder (or absolute)
@@ -26,8 +26,8 @@ struct TrueTypeFontSpec {
 };
 
 struct FontList {
-    std::vector<BitmapFontSpec> bitmaps;
-    std::vector<TrueTypeFontSpec> trueTypes;
+    std::vector<BitmapFontDef> bitmaps;
+    std::vector<TrueTypeFontDef> trueTypes;
 };
 
 // The font catalogue:

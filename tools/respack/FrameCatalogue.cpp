@@ -14,22 +14,22 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-bool FrameSpec::packed() const {
+bool FrameDef::packed() const {
     return standalone() && endsWith(name, ".pvr");
 }
 
-std::string FrameSpec::standalonePath() const {
+std::string FrameDef::standalonePath() const {
     return packed() ? name.substr(0, name.size() - 4) + ".bin" : name;
 }
 
-std::vector<FrameSpec> FrameCatalogue::parse(const std::vector<SourceLine>& lines) {
-    std::vector<FrameSpec> frames;
+std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines) {
+    std::vector<FrameDef> frames;
     std::map<std::string, std::string> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 5) {
             line.fail("expected: <name> <atlas|-> <width> <height> [colour]");
         }
-        FrameSpec frame;
+        FrameDef frame;
         frame.where = line.where();
         frame.name = line.fields[0];
         frame.atlas = line.fields[1] == "-" ? "" : line.fields[1];

@@ -14,7 +14,7 @@ enum class Fill {
 };
 
 // One placeholder picture.
-struct FrameSpec {
+struct FrameDef {
     std::string name;   // as the game asks for it
     std::string atlas;  // atlas base path, or empty for a picture file of its own
     int width = 0;
@@ -36,7 +36,7 @@ class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;
 
-    static std::vector<FrameSpec> parse(const std::vector<SourceLine>& lines);
+    static std::vector<FrameDef> parse(const std::vector<SourceLine>& lines);
 };
 
 }  // namespace respack

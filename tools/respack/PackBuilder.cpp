@@ -47,17 +47,17 @@ std::vector<std::string> PackBuilder::run() const {
     const auto frames = FrameCatalogue::parse(SourceReader::read(source / "frames.txt"));
 
     PackOutput out(m_options.outDir);
-    for (const SoundSpec& sound : sounds) {
+    for (const SoundDef& sound : sounds) {
         out.write(sound.path, VorbisWriter::encode(SoundSynth::render(sound), SoundSynth::SAMPLE_RATE,
                                                    stableHash(sound.path)));
     }
 
-    for (const BitmapFontSpec& font : fonts.bitmaps) {
+    for (const BitmapFontDef& font : fonts.bitmaps) {
         BitmapFontBuilder::build(font, m_options.fontDir / font.ttfFile, out);
     }
     if (!fonts.trueTypes.empty()) {
         nlohmann::ordered_json table = nlohmann::ordered_json::object();
-        for (const TrueTypeFontSpec& font : fonts.trueTypes) {
+        for (const TrueTypeFontDef& font : fonts.trueTypes) {
             const fs::path file = m_options.fontDir / font.ttfFile;
             if (!fs::is_regular_file(file))
                 throw std::runtime_error(font.where + ": no font file " + file.string());
@@ -73,8 +73,8 @@ std::vector<std::string> PackBuilder::run() const {
     if (!frames.empty()) {
         const PlaceholderPainter painter(m_options.fontDir / PLACEHOLDER_FONT);
         std::vector<std::string> atlasOrder;
-        std::map<std::string, std::vector<FrameSpec>> atlases;
-        for (const FrameSpec& frame : frames) {
+        std::map<std::string, std::vector<FrameDef>> atlases;
+        for (const FrameDef& frame : frames) {
             if (frame.standalone()) {
                 SurfacePtr picture = painter.paint(frame);
                 out.write(frame.standalonePath(), frame.packed() ? PackedPictureWriter::encode(picture.get())

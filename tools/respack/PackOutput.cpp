@@ -1,6 +1,5 @@
 #include "tools/respack/PackOutput.h"
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -25,7 +24,7 @@ bool PackOutput::isPackPath(const std::string& path) {
 
 void PackOutput::claim(const std::string& path) {
     if (!isPackPath(path)) throw std::runtime_error("'" + path + "' is not a path inside the pack");
-    if (std::find(m_written.begin(), m_written.end(), path) != m_written.end()) {
+    if (!m_claimed.insert(path).second) {
         throw std::runtime_error("'" + path + "' is made twice: two sources name the same pack file");
     }
     m_written.push_back(path);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace respack {
@@ -31,6 +32,7 @@ private:
 
     std::filesystem::path m_root;
     std::vector<std::string> m_written;
+    std::unordered_set<std::string> m_claimed;
 };
 
 }  // namespace respack

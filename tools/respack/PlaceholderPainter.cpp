@@ -22,7 +22,7 @@ void fill(SDL_Surface* surface, int x, int y, int w, int h, const Colour& colour
 PlaceholderPainter::PlaceholderPainter(const std::filesystem::path& fontFile)
     : m_font(openFont(fontFile, TEXT_SIZE)) {}
 
-SurfacePtr PlaceholderPainter::paint(const FrameSpec& frame) const {
+SurfacePtr PlaceholderPainter::paint(const FrameDef& frame) const {
     if (frame.fill == Fill::QUADRANTS) return paintQuadrants(frame.width, frame.height);
 
     SurfacePtr surface = makeRgbaSurface(frame.width, frame.height);

@@ -18,7 +18,7 @@ public:
     explicit PlaceholderPainter(const std::filesystem::path& fontFile);
 
     // RGBA8888, straight alpha.
-    SurfacePtr paint(const FrameSpec& frame) const;
+    SurfacePtr paint(const FrameDef& frame) const;
 
     // The packed-texture fixture: top-left opaque red, top-right green at alpha 128, bottom-left
     // fully transparent, bottom-right opaque blue.

@@ -40,39 +40,39 @@ std::vector<std::optional<int>> parseNotes(const SourceLine& line, const std::st
     return notes;
 }
 
-void applySetting(SoundSpec& spec, const SourceLine& line, const std::string& key, const std::string& value) {
+void applySetting(SoundDef& sound, const SourceLine& line, const std::string& key, const std::string& value) {
     static const std::set<std::string> s_effectKeys = {"freq", "to", "attack", "decay", "noise", "pulses"};
     static const std::set<std::string> s_musicKeys = {"bpm", "root", "notes", "bass"};
-    const bool effect = spec.kind == SoundKind::EFFECT;
+    const bool effect = sound.kind == SoundKind::EFFECT;
     if (effect && s_musicKeys.count(key)) line.fail("'" + key + "' is a setting of music, not of an effect");
     if (!effect && s_effectKeys.count(key))
         line.fail("'" + key + "' is a setting of an effect, not of music");
 
     if (key == "wave") {
-        spec.wave = parseWave(line, value);
+        sound.wave = parseWave(line, value);
     } else if (key == "vol") {
-        spec.volume = line.parseNumber(value, "vol", 0.0, 1.0);
+        sound.volume = line.parseNumber(value, "vol", 0.0, 1.0);
     } else if (key == "freq") {
-        spec.frequency = line.parseNumber(value, "freq", 20.0, 10000.0);
+        sound.frequency = line.parseNumber(value, "freq", 20.0, 10000.0);
     } else if (key == "to") {
-        spec.endFrequency = line.parseNumber(value, "to", 20.0, 10000.0);
+        sound.endFrequency = line.parseNumber(value, "to", 20.0, 10000.0);
     } else if (key == "attack") {
-        spec.attack = line.parseNumber(value, "attack", 0.0, 10.0);
+        sound.attack = line.parseNumber(value, "attack", 0.0, 10.0);
     } else if (key == "decay") {
-        spec.decay = line.parseNumber(value, "decay", 0.001, 60.0);
+        sound.decay = line.parseNumber(value, "decay", 0.001, 60.0);
     } else if (key == "noise") {
-        spec.noise = line.parseNumber(value, "noise", 0.0, 1.0);
+        sound.noise = line.parseNumber(value, "noise", 0.0, 1.0);
     } else if (key == "pulses") {
-        spec.pulses = line.parseInt(value, "pulses", 1, 100);
+        sound.pulses = line.parseInt(value, "pulses", 1, 100);
     } else if (key == "bpm") {
-        spec.bpm = line.parseNumber(value, "bpm", 20.0, 400.0);
+        sound.bpm = line.parseNumber(value, "bpm", 20.0, 400.0);
     } else if (key == "root") {
-        spec.root = line.parseInt(value, "root", 24, 96);
+        sound.root = line.parseInt(value, "root", 24, 96);
     } else if (key == "notes") {
-        spec.notes = parseNotes(line, value, true);
+        sound.notes = parseNotes(line, value, true);
     } else if (key == "bass") {
         for (const auto& note : parseNotes(line, value, false))
-            spec.bass.push_back(*note);
+            sound.bass.push_back(*note);
     } else {
         line.fail("unknown setting '" + key + "'");
     }
@@ -80,30 +80,30 @@ void applySetting(SoundSpec& spec, const SourceLine& line, const std::string& ke
 
 }  // namespace
 
-std::vector<SoundSpec> SoundCatalogue::parse(const std::vector<SourceLine>& lines) {
-    std::vector<SoundSpec> sounds;
+std::vector<SoundDef> SoundCatalogue::parse(const std::vector<SourceLine>& lines) {
+    std::vector<SoundDef> sounds;
     std::map<std::string, std::string> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 3) line.fail("expected: <path.ogg> effect|music <seconds> [key=value ...]");
-        SoundSpec spec;
-        spec.where = line.where();
-        spec.path = line.fields[0];
-        if (!PackOutput::isPackPath(spec.path) || spec.path.size() < 5 ||
-            spec.path.compare(spec.path.size() - 4, 4, ".ogg") != 0) {
-            line.fail("'" + spec.path + "' must be a relative path ending in .ogg");
+        SoundDef sound;
+        sound.where = line.where();
+        sound.path = line.fields[0];
+        if (!PackOutput::isPackPath(sound.path) || sound.path.size() < 5 ||
+            sound.path.compare(sound.path.size() - 4, 4, ".ogg") != 0) {
+            line.fail("'" + sound.path + "' must be a relative path ending in .ogg");
         }
-        auto [previous, fresh] = seen.emplace(spec.path, spec.where);
-        if (!fresh) line.fail("'" + spec.path + "' is already listed at " + previous->second);
+        auto [previous, fresh] = seen.emplace(sound.path, sound.where);
+        if (!fresh) line.fail("'" + sound.path + "' is already listed at " + previous->second);
 
         const std::string& kind = line.fields[1];
         if (kind == "effect") {
-            spec.kind = SoundKind::EFFECT;
+            sound.kind = SoundKind::EFFECT;
         } else if (kind == "music") {
-            spec.kind = SoundKind::MUSIC;
+            sound.kind = SoundKind::MUSIC;
         } else {
             line.fail("kind must be effect or music, not '" + kind + "'");
         }
-        spec.duration = line.numberField(2, "duration", 0.01, 60.0);
+        sound.duration = line.numberField(2, "duration", 0.01, 60.0);
 
         std::set<std::string> keys;
         bool endGiven = false;
@@ -114,12 +114,12 @@ std::vector<SoundSpec> SoundCatalogue::parse(const std::vector<SourceLine>& line
                 line.fail("expected key=value, not '" + setting + "'");
             const std::string key = setting.substr(0, equals);
             if (!keys.insert(key).second) line.fail("'" + key + "' is given twice");
-            applySetting(spec, line, key, setting.substr(equals + 1));
+            applySetting(sound, line, key, setting.substr(equals + 1));
             endGiven = endGiven || key == "to";
         }
-        if (!endGiven) spec.endFrequency = spec.frequency;
-        if (spec.kind == SoundKind::MUSIC && spec.notes.empty()) line.fail("music needs notes=...");
-        sounds.push_back(std::move(spec));
+        if (!endGiven) sound.endFrequency = sound.frequency;
+        if (sound.kind == SoundKind::MUSIC && sound.notes.empty()) line.fail("music needs notes=...");
+        sounds.push_back(std::move(sound));
     }
     return sounds;
 }

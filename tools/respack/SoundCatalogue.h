@@ -12,7 +12,7 @@ enum class SoundKind { EFFECT, MUSIC };
 enum class Wave { SINE, SQUARE, SAW, TRIANGLE, NOISE };
 
 // One generated sound file.
-struct SoundSpec {
+struct SoundDef {
     std::string path;
     SoundKind kind = SoundKind::EFFECT;
     double duration = 0.0;  // seconds
@@ -43,7 +43,7 @@ struct SoundSpec {
 // effect keys: wave freq to attack decay noise pulses vol; music keys: wave bpm root notes bass vol.
 class SoundCatalogue {
 public:
-    static std::vector<SoundSpec> parse(const std::vector<SourceLine>& lines);
+    static std::vector<SoundDef> parse(const std::vector<SourceLine>& lines);
 };
 
 }  // namespace respack

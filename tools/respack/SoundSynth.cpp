@@ -60,59 +60,60 @@ std::size_t sampleCount(double seconds) {
 
 }  // namespace
 
-std::vector<float> SoundSynth::render(const SoundSpec& spec) {
-    return spec.kind == SoundKind::EFFECT ? renderEffect(spec) : renderMusic(spec);
+std::vector<float> SoundSynth::render(const SoundDef& sound) {
+    return sound.kind == SoundKind::EFFECT ? renderEffect(sound) : renderMusic(sound);
 }
 
-std::vector<float> SoundSynth::renderEffect(const SoundSpec& spec) {
-    std::vector<float> samples(sampleCount(spec.duration));
-    Noise noise(stableHash(spec.path));
-    const double pulse = spec.duration / spec.pulses;
-    const double decay = spec.decay > 0.0 ? spec.decay : pulse / 3.0;
-    const double attack = std::min(spec.attack, pulse / 2.0);
-    const double sweep = std::log(spec.endFrequency / spec.frequency);
+std::vector<float> SoundSynth::renderEffect(const SoundDef& sound) {
+    std::vector<float> samples(sampleCount(sound.duration));
+    Noise noise(stableHash(sound.path));
+    const double pulse = sound.duration / sound.pulses;
+    const double decay = sound.decay > 0.0 ? sound.decay : pulse / 3.0;
+    const double attack = std::min(sound.attack, pulse / 2.0);
+    const double sweep = std::log(sound.endFrequency / sound.frequency);
     double phase = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         const double u = std::fmod(t, pulse);
         if (u * SAMPLE_RATE < 1.0) phase = 0.0;
-        const double frequency = spec.frequency * std::exp(sweep * u / pulse);
+        const double frequency = sound.frequency * std::exp(sweep * u / pulse);
         phase += TWO_PI * frequency / SAMPLE_RATE;
         double envelope = u < attack ? u / attack : std::exp(-(u - attack) / decay);
         envelope *= edgeFade(u, pulse);
-        const double tone = oscillator(spec.wave, phase, noise);
-        const double mixed = spec.noise > 0.0 ? (1.0 - spec.noise) * tone + spec.noise * noise.next() : tone;
-        samples[i] = static_cast<float>(spec.volume * envelope * mixed);
+        const double tone = oscillator(sound.wave, phase, noise);
+        const double mixed =
+            sound.noise > 0.0 ? (1.0 - sound.noise) * tone + sound.noise * noise.next() : tone;
+        samples[i] = static_cast<float>(sound.volume * envelope * mixed);
     }
     return samples;
 }
 
-std::vector<float> SoundSynth::renderMusic(const SoundSpec& spec) {
-    const double beat = 60.0 / spec.bpm;
+std::vector<float> SoundSynth::renderMusic(const SoundDef& sound) {
+    const double beat = 60.0 / sound.bpm;
     // Whole beats only: every note ends silent on a beat, so the file loops without a seam.
-    const int beats = std::max(1, static_cast<int>(std::lround(spec.duration / beat)));
+    const int beats = std::max(1, static_cast<int>(std::lround(sound.duration / beat)));
     const std::size_t beatSamples = sampleCount(beat);
     std::vector<float> samples(beatSamples * beats);
-    Noise noise(stableHash(spec.path));
+    Noise noise(stableHash(sound.path));
     const std::size_t barSamples = beatSamples * 4;
 
     for (int k = 0; k < beats; ++k) {
-        const auto& note = spec.notes[k % spec.notes.size()];
+        const auto& note = sound.notes[k % sound.notes.size()];
         if (!note) continue;
-        const double frequency = midiFrequency(spec.root + *note);
+        const double frequency = midiFrequency(sound.root + *note);
         double phase = 0.0;
         for (std::size_t s = 0; s < beatSamples; ++s) {
             const double u = static_cast<double>(s) / SAMPLE_RATE;
             phase += TWO_PI * frequency / SAMPLE_RATE;
             const double envelope = std::exp(-u / (beat * 0.6)) * edgeFade(u, beat);
             samples[k * beatSamples + s] +=
-                static_cast<float>(0.55 * envelope * oscillator(spec.wave, phase, noise));
+                static_cast<float>(0.55 * envelope * oscillator(sound.wave, phase, noise));
         }
     }
-    if (!spec.bass.empty()) {
+    if (!sound.bass.empty()) {
         const int bars = (beats + 3) / 4;
         for (int bar = 0; bar < bars; ++bar) {
-            const double frequency = midiFrequency(spec.root - 12 + spec.bass[bar % spec.bass.size()]);
+            const double frequency = midiFrequency(sound.root - 12 + sound.bass[bar % sound.bass.size()]);
             const std::size_t first = bar * barSamples;
             const std::size_t length = std::min(barSamples, samples.size() - first);
             const double seconds = static_cast<double>(length) / SAMPLE_RATE;
@@ -124,7 +125,7 @@ std::vector<float> SoundSynth::renderMusic(const SoundSpec& spec) {
         }
     }
     for (float& sample : samples)
-        sample = static_cast<float>(std::clamp(spec.volume * sample, -1.0, 1.0));
+        sample = static_cast<float>(std::clamp(sound.volume * sample, -1.0, 1.0));
     return samples;
 }
 
