@@ -137,3 +137,9 @@ TEST_F(PackBuilderTest, AMissingCatalogueMeansNoneOfThatKind) {
     const auto written = build(m_work.path() / "pack");
     EXPECT_EQ(written, (std::vector<std::string>{"Data/deep/table.txt", "settings.json"}));
 }
+
+TEST_F(PackBuilderTest, AMissingSourceFolderIsAnError) {
+    PackOptions options{m_work.path() / "nowhere", m_work.path() / "pack", tools_test::fontDir(), {}};
+    EXPECT_THROW(PackBuilder(options).run(), std::runtime_error);
+    EXPECT_FALSE(fs::exists(m_work.path() / "pack"));
+}
