@@ -1,0 +1,72 @@
+#include "tools/respack/FrameCatalogue.h"
+
+#include <map>
+
+#include "tools/respack/PackOutput.h"
+
+namespace respack {
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+bool FrameDef::packed() const {
+    return standalone() && endsWith(name, ".pvr");
+}
+
+std::string FrameDef::standalonePath() const {
+    return packed() ? name.substr(0, name.size() - 4) + ".bin" : name;
+}
+
+std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines) {
+    std::vector<FrameDef> frames;
+    std::map<std::string, std::string> seen;
+    for (const SourceLine& line : lines) {
+        if (line.fields.size() < 4 || line.fields.size() > 5) {
+            line.fail("expected: <name> <atlas|-> <width> <height> [colour]");
+        }
+        FrameDef frame;
+        frame.where = line.where();
+        frame.name = line.fields[0];
+        frame.atlas = line.fields[1] == "-" ? "" : line.fields[1];
+        frame.width = line.intField(2, "width", 1, MAX_SIZE);
+        frame.height = line.intField(3, "height", 1, MAX_SIZE);
+
+        if (frame.standalone()) {
+            if (!PackOutput::isPackPath(frame.name) ||
+                !(endsWith(frame.name, ".png") || endsWith(frame.name, ".pvr"))) {
+                line.fail("a picture of its own needs a relative path ending in .png or .pvr, not '" +
+                          frame.name + "'");
+            }
+        } else {
+            if (!PackOutput::isPackPath(frame.atlas))
+                line.fail("'" + frame.atlas + "' is not a relative atlas path");
+            if (endsWith(frame.atlas, ".plist") || endsWith(frame.atlas, ".png")) {
+                line.fail("give the atlas without its extension: '" + frame.atlas + "'");
+            }
+        }
+
+        frame.colour = Colour::fromName(frame.name);
+        if (line.fields.size() == 5) {
+            const std::string& fill = line.fields[4];
+            if (fill == "quadrants") {
+                frame.fill = Fill::QUADRANTS;
+            } else if (auto colour = Colour::parse(fill)) {
+                frame.colour = *colour;
+            } else {
+                line.fail("colour must be #rrggbb, #rrggbbaa or quadrants, not '" + fill + "'");
+            }
+        }
+
+        auto [previous, fresh] = seen.emplace(frame.name, frame.where);
+        if (!fresh) line.fail("frame '" + frame.name + "' is already listed at " + previous->second);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+}  // namespace respack

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/respack/Colour.h"
+#include "tools/respack/SourceReader.h"
+
+namespace respack {
+
+enum class Fill {
+    PLAIN,      // the colour, a darker border and the name
+    QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
+};
+
+// One placeholder picture.
+struct FrameDef {
+    std::string name;   // as the game asks for it
+    std::string atlas;  // atlas base path, or empty for a picture file of its own
+    int width = 0;
+    int height = 0;
+    Colour colour;
+    Fill fill = Fill::PLAIN;
+    std::string where;  // "file:line"
+
+    bool standalone() const { return atlas.empty(); }
+    // A standalone ".pvr" name is served from a packed ".bin" twin.
+    bool packed() const;
+    // The pack file a standalone frame is written to.
+    std::string standalonePath() const;
+};
+
+// The frame catalogue: one line per frame,
+//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa | quadrants]
+class FrameCatalogue {
+public:
+    static constexpr int MAX_SIZE = 2048;
+
+    static std::vector<FrameDef> parse(const std::vector<SourceLine>& lines);
+};
+
+}  // namespace respack
