@@ -18,12 +18,11 @@ bool Image::initWithImageData(const uint8_t* data, std::size_t length) {
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded) return false;
     m_hasAlpha = decoded->format->Amask != 0 || SDL_HasColorKey(decoded) == SDL_TRUE ||
-                 (decoded->format->palette != nullptr && decoded->format->palette->ncolors > 0 &&
-                  [&] {
-                      for (int i = 0; i < decoded->format->palette->ncolors; ++i)
-                          if (decoded->format->palette->colors[i].a != 255) return true;
-                      return false;
-                  }());
+                 (decoded->format->palette != nullptr && decoded->format->palette->ncolors > 0 && [&] {
+                     for (int i = 0; i < decoded->format->palette->ncolors; ++i)
+                         if (decoded->format->palette->colors[i].a != 255) return true;
+                     return false;
+                 }());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);  // bytes R, G, B, A
     SDL_FreeSurface(decoded);
     if (!rgba) return false;
@@ -48,7 +47,8 @@ bool Image::initWithImageFile(const std::string& path) {
 }
 
 bool Image::initWithRawData(std::vector<uint8_t> rgba, int width, int height, bool hasAlpha) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
     m_pixels = std::move(rgba);
     m_width = width;
     m_height = height;

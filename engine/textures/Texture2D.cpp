@@ -8,9 +8,11 @@ namespace engine {
 namespace {
 uint64_t s_nextId = 1;
 
+// Never destroyed: cached textures are released by other singletons during exit, after a plain
+// function-local static made later than them would already be gone.
 std::function<void(uint64_t)>& destroyListener() {
-    static std::function<void(uint64_t)> s_listener;
-    return s_listener;
+    static auto* s_listener = new std::function<void(uint64_t)>();
+    return *s_listener;
 }
 }  // namespace
 
@@ -37,7 +39,8 @@ bool Texture2D::initWithImage(const Image& image) {
 }
 
 bool Texture2D::initWithData(std::vector<uint8_t> rgba, int width, int height, bool premultipliedAlpha) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
     m_pixels = std::move(rgba);
     m_width = width;
     m_height = height;
@@ -47,6 +50,8 @@ bool Texture2D::initWithData(std::vector<uint8_t> rgba, int width, int height, b
     return true;
 }
 
-void Texture2D::setDestroyListener(std::function<void(uint64_t)> listener) { destroyListener() = std::move(listener); }
+void Texture2D::setDestroyListener(std::function<void(uint64_t)> listener) {
+    destroyListener() = std::move(listener);
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/textures/TextureCache.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/Image.h"
@@ -11,6 +13,16 @@ TextureCache* TextureCache::getInstance() {
     return &s_cache;
 }
 
+std::string TextureCache::keyFor(const std::string& path) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) return full;
+    // "a/../b.png", "./b.png" and a relative search path name the same file as its absolute path.
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(full, error);
+    if (error) absolute = full;
+    return absolute.lexically_normal().string();
+}
+
 bool TextureCache::load(const std::string& path, const std::string& fullPath, Texture2D& texture) const {
     Image image;
     if (image.initWithImageFile(fullPath) && texture.initWithImage(image)) return true;
@@ -19,7 +31,7 @@ bool TextureCache::load(const std::string& path, const std::string& fullPath, Te
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
+    const std::string key = keyFor(path);
     auto it = m_textures.find(key);
     if (it != m_textures.end()) return it->second.texture.get();
 
@@ -32,17 +44,17 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (!texture || key.empty()) return;
-    m_textures[FileUtils::getInstance()->fullPathForFilename(key)] = Entry{RefPtr<Texture2D>(texture), {}};
+    m_textures[keyFor(key)] = Entry{RefPtr<Texture2D>(texture), {}};
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
-    auto it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(path));
+    auto it = m_textures.find(keyFor(path));
     return it == m_textures.end() ? nullptr : it->second.texture.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
     if (path.empty()) return;
-    m_textures.erase(FileUtils::getInstance()->fullPathForFilename(path));
+    m_textures.erase(keyFor(path));
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
@@ -64,7 +76,9 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { m_textures.clear(); }
+void TextureCache::removeAllTextures() {
+    m_textures.clear();
+}
 
 int TextureCache::reloadAllTextures() {
     int reloaded = 0;

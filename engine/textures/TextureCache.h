@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Textures by key. The key of a picture file is `FileUtils::fullPathForFilename` of its name, so
-// two spellings of one file share a texture.
+// Textures by key. The key of a picture file is `FileUtils::fullPathForFilename` of its name, made
+// absolute and lexically normal, so two spellings of one file ("ui/a.png", "ui/../ui/a.png", its
+// absolute path) share a texture.
 //
 // Loading: the file is decoded as a picture; when that fails, the fallback loader (if one is set)
 // gets a chance. The game plugs its packed-texture format in there.
@@ -26,7 +27,11 @@ public:
 
     static TextureCache* getInstance();
 
-    // The cached texture of the file, loading it on first use; null when it cannot be loaded.
+    // The key of a file name: its full path, absolute and lexically normal.
+    static std::string keyFor(const std::string& path);
+
+    // The cached texture of the file, loading it on first use; null when it cannot be loaded (the
+    // caller logs it).
     Texture2D* addImage(const std::string& path);
     // Caches a texture made elsewhere under a key (not reloadable from a file).
     void addTexture(Texture2D* texture, const std::string& key);
