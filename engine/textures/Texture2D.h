@@ -18,6 +18,9 @@ class Image;
 // knows when its uploaded copy is stale.
 class Texture2D : public Ref {
 public:
+    // The largest width or height a texture may have (what the GL ES devices we run on support).
+    static constexpr int MAX_SIZE = 4096;
+
     static Texture2D* create(const Image& image);
     static Texture2D* create(std::vector<uint8_t> rgba, int width, int height, bool premultipliedAlpha);
 

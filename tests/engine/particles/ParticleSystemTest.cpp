@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../textures/MediaTest.h"
+#include "support/MediaTest.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"

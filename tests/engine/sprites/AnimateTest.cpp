@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../textures/MediaTest.h"
+#include "support/MediaTest.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/director/Director.h"

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "MediaTest.h"
+#include "support/MediaTest.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"

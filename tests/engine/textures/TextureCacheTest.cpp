@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "MediaTest.h"
+#include "support/MediaTest.h"
 #include "engine/base/RefPtr.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/Image.h"

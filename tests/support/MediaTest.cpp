@@ -1,4 +1,4 @@
-#include "MediaTest.h"
+#include "support/MediaTest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
