@@ -53,8 +53,9 @@ public:
         Node::cleanup();
     }
     void draw(engine::Renderer&, const engine::AffineTransform&) override {
-        m_log->push_back(m_name + ".draw");
+        if (m_logDraws) m_log->push_back(m_name + ".draw");
     }
+    void setLogDraws(bool logDraws) { m_logDraws = logDraws; }
     void update(float) override { m_log->push_back(m_name + ".update"); }
     void tick(float) { m_log->push_back(m_name + ".tick"); }
 
@@ -68,6 +69,7 @@ protected:
 private:
     Log* m_log;
     std::string m_name;
+    bool m_logDraws = true;
 };
 
 // A null renderer that also notes clear and present.
