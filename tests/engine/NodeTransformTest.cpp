@@ -113,6 +113,18 @@ TEST_F(NodeTransformTest, TheBoundingBoxIsInTheParentsSpaceAndEnclosesTheTurnedC
     }
 }
 
+TEST_F(NodeTransformTest, ACollapsedNodeContainsNoPoint) {
+    // A pop-up scaled down to nothing, far from the world origin.
+    m_parent->setScale(0.f);
+    const Rect content(0, 0, 10, 10);
+    for (const Vec2& world :
+         {Vec2(0, 0), Vec2(5, 5), Vec2(100, 50), m_child->convertToWorldSpace(Vec2(5, 5))}) {
+        EXPECT_FALSE(content.containsPoint(m_child->convertToNodeSpace(world))) << world.x << "," << world.y;
+    }
+    m_parent->setScale(1.f);
+    EXPECT_TRUE(content.containsPoint(m_child->convertToNodeSpace(m_child->convertToWorldSpace(Vec2(5, 5)))));
+}
+
 TEST_F(NodeTransformTest, ATouchIsConvertedFromTheWorldIntoTheNodesSpace) {
     RefPtr<Touch> touch(Touch::create(1));
     const Vec2 world = m_child->convertToWorldSpace(Vec2(3, 7));
