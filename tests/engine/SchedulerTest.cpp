@@ -4,6 +4,7 @@
 
 #include "Probes.h"
 #include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/EngineTest.h"
 
@@ -151,6 +152,31 @@ TEST_F(SchedulerTest, ATargetWhoseOnlyOwnerIsTheSchedulerOutlivesItsOwnCallback)
     target->hook = [&] { scheduler()->unscheduleAllForTarget(target); };
     frame();  // ASan reports the member write after the hook if the target died inside it
     EXPECT_EQ(m_log, (Log{"t.update", "t.deleted"}));
+}
+
+// A node that leaves its parent from its own callbacks and then still uses itself.
+class Leaver : public probes::ProbeNode {
+public:
+    using ProbeNode::ProbeNode;
+    void update(float dt) override {
+        ProbeNode::update(dt);
+        removeFromParent();
+        setPosition(1, 1);
+    }
+};
+
+TEST_F(SchedulerTest, ANodeMayRemoveItselfFromItsOwnUpdate) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    auto* leaver = new Leaver(&m_log, "leaver");
+    leaver->setLogDraws(false);
+    leaver->autorelease();
+    scene->addChild(leaver);
+    leaver->scheduleUpdate();
+    frame();
+    m_log.clear();
+    frame();
+    EXPECT_EQ(m_log, (Log{"leaver.update", "leaver.exit", "leaver.cleanup", "leaver.deleted"}));
 }
 
 TEST_F(SchedulerTest, WhatIsScheduledDuringAFrameFirstRunsInTheNext) {
