@@ -30,11 +30,17 @@ public:
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
+protected:
+    // The manager dropped the action while it may still be inside its own step: the action and
+    // every action inside it stop touching the node. Composite actions forward it to their inner
+    // actions (with `detachInner`) and check `getTarget()` after every child call.
+    virtual void detachFromTarget() { m_target = nullptr; }
+    static void detachInner(Action* inner) {
+        if (inner) inner->detachFromTarget();
+    }
+
 private:
     friend class ActionManager;
-    // The manager dropped the action while it may still be inside its own step; composite actions
-    // check for this after every child call and stop touching the node.
-    void detachFromTarget() { m_target = nullptr; }
 
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;

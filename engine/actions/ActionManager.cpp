@@ -150,9 +150,11 @@ void ActionManager::update(float dt) {
     for (const auto& entry : order) {
         if (entry->dead) continue;
         RefPtr<Node> keepTarget(entry->target);
-        // Actions added during this loop are appended and step in this frame too (their first step
-        // applies t = 0).
-        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        // Actions added during this loop are appended and first step in the next frame, as they do
+        // on a target that had no actions: an instant action run now and stopped later in this
+        // frame never touches the node. Slots are not erased during the loop, so indices hold.
+        const std::size_t count = entry->actions.size();
+        for (std::size_t i = 0; i < count; ++i) {
             if (entry->paused || entry->dead) break;
             Action* action = entry->actions[i];
             if (!action) continue;

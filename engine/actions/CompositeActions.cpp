@@ -93,6 +93,11 @@ void Sequence::update(float t) {
     }
 }
 
+void Sequence::detachFromTarget() {
+    for (auto& a : m_actions) detachInner(a.get());
+    ActionInterval::detachFromTarget();
+}
+
 Sequence* Sequence::copy() const { return create(copies(m_actions)); }
 
 Sequence* Sequence::reverse() const {
@@ -154,6 +159,11 @@ void Spawn::update(float t) {
             m_finished[i] = true;
         }
     }
+}
+
+void Spawn::detachFromTarget() {
+    for (auto& a : m_actions) detachInner(a.get());
+    ActionInterval::detachFromTarget();
 }
 
 Spawn* Spawn::copy() const { return create(copies(m_actions)); }
@@ -219,6 +229,11 @@ void Repeat::update(float t) {
     m_inner->update((t * getDuration() - static_cast<float>(m_completed) * each) / each);
 }
 
+void Repeat::detachFromTarget() {
+    detachInner(m_inner.get());
+    ActionInterval::detachFromTarget();
+}
+
 Repeat* Repeat::copy() const { return create(m_inner->copy(), m_times); }
 
 Repeat* Repeat::reverse() const {
@@ -255,6 +270,11 @@ void RepeatForever::step(float dt) {
         if (!getTarget()) return;
         m_inner->step(overshoot);
     }
+}
+
+void RepeatForever::detachFromTarget() {
+    detachInner(m_inner.get());
+    Action::detachFromTarget();
 }
 
 RepeatForever* RepeatForever::copy() const { return create(m_inner->copy()); }

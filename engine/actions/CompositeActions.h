@@ -32,6 +32,9 @@ public:
     Sequence* copy() const override;
     Sequence* reverse() const override;
 
+protected:
+    void detachFromTarget() override;
+
 private:
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
     std::vector<float> m_starts;
@@ -53,6 +56,9 @@ public:
     Spawn* copy() const override;
     Spawn* reverse() const override;
 
+protected:
+    void detachFromTarget() override;
+
 private:
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
     std::vector<bool> m_finished;
@@ -72,6 +78,9 @@ public:
     Repeat* reverse() const override;
 
     FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
+
+protected:
+    void detachFromTarget() override;
 
 private:
     RefPtr<FiniteTimeAction> m_inner;
@@ -93,6 +102,9 @@ public:
     RepeatForever* reverse() const override;
 
     ActionInterval* getInnerAction() const { return m_inner.get(); }
+
+protected:
+    void detachFromTarget() override;
 
 private:
     RefPtr<ActionInterval> m_inner;

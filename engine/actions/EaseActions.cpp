@@ -25,6 +25,11 @@ void EaseRateAction::stop() {
 
 void EaseRateAction::update(float t) { m_inner->update(ease(t)); }
 
+void EaseRateAction::detachFromTarget() {
+    detachInner(m_inner.get());
+    ActionInterval::detachFromTarget();
+}
+
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     return createWith<EaseIn>([&](EaseIn& e) { return e.initWithAction(action, rate); });
 }

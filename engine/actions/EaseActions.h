@@ -20,6 +20,8 @@ public:
     virtual float ease(float t) const = 0;
 
 protected:
+    void detachFromTarget() override;
+
     RefPtr<ActionInterval> m_inner;
     float m_rate = 1.f;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -21,7 +22,12 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const {
 
 AffineTransform AffineTransform::inverse() const {
     const float det = a * d - b * c;
-    if (det == 0.f) return IDENTITY;
+    if (det == 0.f) {
+        // A collapsed map (a node scaled to nothing) has no inverse. Every point maps to NaN, which
+        // no rectangle contains, so a collapsed node is never hit.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return {nan, nan, nan, nan, nan, nan};
+    }
     const float inv = 1.f / det;
     return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

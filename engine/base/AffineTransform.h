@@ -18,6 +18,7 @@ struct AffineTransform {
 
     // The map that applies `other` first, then this one.
     AffineTransform concat(const AffineTransform& other) const;
+    // The inverse map; for a collapsed map (zero determinant) one that sends every point to NaN.
     AffineTransform inverse() const;
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -24,6 +24,12 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+void makeDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) log("FileUtils", "cannot create writable directory %s: %s", path.c_str(), error.message().c_str());
+}
+
 std::string defaultWritablePath() {
     const char* home = std::getenv("HOME");
     std::string base = home && *home ? std::string(home) + "/.local/share/brindlecaskorn" : "/tmp/brindlecaskorn";
@@ -41,6 +47,7 @@ FileUtils::FileUtils() : m_writablePath(defaultWritablePath()) {}
 void FileUtils::reset() {
     m_searchPaths.clear();
     m_writablePath = defaultWritablePath();
+    m_writableMade = false;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -67,10 +74,17 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 void FileUtils::setWritablePath(const std::string& path) {
     m_writablePath = withSlash(path);
-    std::error_code error;
-    std::filesystem::create_directories(m_writablePath, error);
-    if (error) log("FileUtils", "cannot create writable directory %s: %s", m_writablePath.c_str(),
-                   error.message().c_str());
+    makeDirectory(m_writablePath);
+    m_writableMade = true;
+}
+
+const std::string& FileUtils::getWritablePath() const {
+    // The game writes its saves here from the first run on, so the folder must exist.
+    if (!m_writableMade) {
+        makeDirectory(m_writablePath);
+        m_writableMade = true;
+    }
+    return m_writablePath;
 }
 
 std::string FileUtils::resolve(const std::string& path) const {

@@ -24,7 +24,8 @@ public:
 
     // Creates the directory if it does not exist.
     void setWritablePath(const std::string& path);
-    const std::string& getWritablePath() const { return m_writablePath; }
+    // The default one is created when first asked for.
+    const std::string& getWritablePath() const;
 
     bool isFileExist(const std::string& path) const;
     // The whole file; false (and `out` empty) when it cannot be read.
@@ -41,6 +42,7 @@ private:
 
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    mutable bool m_writableMade = false;
 };
 
 }  // namespace engine

@@ -65,7 +65,13 @@ void TouchDispatcher::touchCancelledAt(int id, const Vec2& p) { dispatch(Phase::
 void TouchDispatcher::dispatch(Phase phase, int id, const Vec2& viewPoint, const Vec2& designPoint) {
     RefPtr<Touch> touch;
     if (phase == Phase::BEGAN) {
-        // A begin for an id that is still down ends nothing: the old touch is simply replaced.
+        // A begin for an id that is still down means its end was lost: the old touch is cancelled
+        // first, so no claimer keeps a claim on (and swallows) a touch it did not take.
+        if (Touch* old = getActiveTouch(id)) {
+            const Vec2 oldView = old->getLocationInView();
+            const Vec2 oldDesign = old->getLocation();
+            dispatch(Phase::CANCELLED, id, oldView, oldDesign);
+        }
         touch = Touch::create(id);
         touch->setStartInfo(viewPoint, designPoint);
         m_touches[id] = touch;
@@ -76,7 +82,12 @@ void TouchDispatcher::dispatch(Phase phase, int id, const Vec2& viewPoint, const
         touch->setTouchInfo(viewPoint, designPoint);
         if (phase == Phase::ENDED || phase == Phase::CANCELLED) m_touches.erase(it);
     }
-    if (!m_dispatchEvents) return;
+    if (!m_dispatchEvents) {
+        // Nobody hears of it, but no claim may outlive its touch.
+        if (phase == Phase::ENDED || phase == Phase::CANCELLED)
+            for (auto& handler : m_handlers) handler->claimed.erase(id);
+        return;
+    }
 
     const auto handlers = m_handlers;
     for (const auto& handler : handlers) {

@@ -16,8 +16,10 @@ namespace engine {
 // A new touch is offered in ascending priority; among equal priorities the delegate added later is
 // offered first. A delegate that claims the touch (returns true from `onTouchBegan`) gets its
 // moves, end or cancellation; a claimer that swallows ends the offer, otherwise the offer goes on.
-// Several touches can be down at once. Adding or removing delegates while a touch is dispatched
-// is safe: a removed delegate gets nothing more, an added one takes part from the next event.
+// Several touches can be down at once; a new touch under an id that is still down first cancels
+// the old one for its claimers (its end was lost). Adding or removing delegates while a touch is
+// dispatched is safe: a removed delegate gets nothing more, an added one takes part from the next
+// event.
 //
 // The dispatcher does not own its delegates; a delegate must be removed before it is destroyed.
 class TouchDispatcher {

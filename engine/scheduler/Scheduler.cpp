@@ -15,6 +15,7 @@ struct Scheduler::Timer {
     unsigned int repeat = REPEAT_FOREVER;
     float elapsed = 0.f;
     unsigned int timesExecuted = 0;
+    unsigned long firstFrame = 0;  // the first update that may run it
     bool useDelay = false;
     bool dead = false;
 
@@ -84,6 +85,8 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 void Scheduler::addTimer(Ref* target, bool paused, std::shared_ptr<Timer> timer) {
     if (!target) return;
     timer->useDelay = timer->delay > 0.f;
+    // Inside an update this is the next one: a timer added during a frame waits for the next frame.
+    timer->firstFrame = m_frameNumber + 1;
     entryFor(target, paused).timers.push_back(std::move(timer));
 }
 
@@ -215,6 +218,7 @@ void Scheduler::update(float dt) {
     dt *= m_timeScale;
     const bool outer = !m_updating;
     m_updating = true;
+    if (outer) ++m_frameNumber;
 
     const auto updates = m_updateOrder;
     for (const auto& entry : updates) {
@@ -233,7 +237,7 @@ void Scheduler::update(float dt) {
     for (const auto& entry : withTimers) {
         const auto timers = entry->timers;
         for (const auto& timer : timers) {
-            if (timer->dead || entry->paused) continue;
+            if (timer->dead || entry->paused || timer->firstFrame > m_frameNumber) continue;
             timer->elapsed += dt;
             const float due = timer->useDelay ? timer->delay : timer->interval;
             if (timer->elapsed < due) continue;

@@ -77,6 +77,7 @@ private:
     // Update targets in priority order.
     std::vector<std::shared_ptr<TargetEntry>> m_updateOrder;
     unsigned long m_scheduleCounter = 0;
+    unsigned long m_frameNumber = 0;  // updates begun so far
     bool m_updating = false;
     float m_timeScale = 1.f;
 };
