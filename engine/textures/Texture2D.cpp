@@ -8,9 +8,10 @@ namespace engine {
 namespace {
 uint64_t s_nextId = 1;
 
+// Never destroyed: textures released during static destruction (by the caches) still reach it.
 std::function<void(uint64_t)>& destroyListener() {
-    static std::function<void(uint64_t)> s_listener;
-    return s_listener;
+    static auto* s_listener = new std::function<void(uint64_t)>();
+    return *s_listener;
 }
 }  // namespace
 
