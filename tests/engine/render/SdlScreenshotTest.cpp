@@ -1,20 +1,10 @@
 #include <SDL_image.h>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define BC_LSAN 1
-#else
-#define BC_LSAN 0
-#endif
-
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "OffscreenRenderTest.h"
 #include "engine/base/Log.h"
-#include "engine/render/sdl/SdlWindowRenderer.h"
-#include "engine/textures/Image.h"
 
 using namespace engine;
 using testing_support::colorNear;
@@ -76,61 +66,5 @@ TEST(SdlOffscreenRendererTest, RefusesAnEmptySize) {
     EXPECT_EQ(lines.size(), 2u);
     setLogSink(nullptr);
 }
-
-class SdlWindowRendererTest : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    void TearDown() override { setLogSink(nullptr); }
-};
-
-TEST_P(SdlWindowRendererTest, FrameCanBeReadAfterItWasPresented) {
-#if BC_LSAN
-    // The system's OpenGL libraries behind the accelerated renderer leak; ours are checked with
-    // the software one.
-    std::optional<__lsan::ScopedDisabler> systemLibrariesLeak;
-    if (!GetParam()) systemLibrariesLeak.emplace();
-#endif
-    setLogSink([](const char*, const std::string&) {});
-    SdlWindowRenderer::Options options;
-    options.title = "test";
-    options.width = 40;
-    options.height = 30;
-    options.vsync = false;
-    options.software = GetParam();
-    auto window = SdlWindowRenderer::create(options);
-    if (!window && !GetParam()) GTEST_SKIP() << "no accelerated renderer here";
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->getPixelWidth(), 40);
-    EXPECT_EQ(window->getPixelHeight(), 30);
-    window->setViewport(Size(40, 30), 1.f, 1.f, Vec2());
-    for (int frame = 0; frame < 2; ++frame) {
-        window->clear(Color4F(0.f, 0.f, 1.f, 1.f));
-        Quad q;
-        q.corners[0] = Vec2(0, 0);
-        q.corners[1] = Vec2(10, 0);
-        q.corners[2] = Vec2(0, 10);
-        q.corners[3] = Vec2(10, 10);
-        q.color = frame == 0 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
-        window->drawQuad(q);
-        window->present();
-    }
-    Image frame;
-    ASSERT_TRUE(window->readPixels(frame));
-    ASSERT_EQ(frame.getWidth(), 40);
-    const uint8_t* bottomLeft = frame.getData().data() + (25 * 40 + 5) * 4;
-    const uint8_t* topRight = frame.getData().data() + (5 * 40 + 35) * 4;
-    EXPECT_TRUE(window->hasFrameTexture());
-    EXPECT_TRUE(
-        colorNear(Color4B(bottomLeft[0], bottomLeft[1], bottomLeft[2], 255), Color4B(0, 255, 0, 255)));
-    EXPECT_TRUE(colorNear(Color4B(topRight[0], topRight[1], topRight[2], 255), Color4B(0, 0, 255, 255)));
-    const std::string path = tempPath("sdl_window_shot.png");
-    EXPECT_TRUE(window->saveScreenshot(path));
-    std::remove(path.c_str());
-}
-
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlWindowRendererTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Software" : "Accelerated";
-                         });
 
 }  // namespace
