@@ -127,10 +127,13 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     if (texture) {
         const float w = static_cast<float>(texture->getPixelsWide());
         const float h = static_cast<float>(texture->getPixelsHigh());
-        u0 = quad.texRect.getMinX() / w;
-        u1 = quad.texRect.getMaxX() / w;
-        v0 = quad.texRect.getMinY() / h;  // texture rows run down: the top edge of the rect
-        v1 = quad.texRect.getMaxY() / h;
+        // Kept inside the texture: SDL's software renderer refuses a whole call over one
+        // coordinate outside [0, 1].
+        auto unit = [](float v) { return std::clamp(v, 0.f, 1.f); };
+        u0 = unit(quad.texRect.getMinX() / w);
+        u1 = unit(quad.texRect.getMaxX() / w);
+        v0 = unit(quad.texRect.getMinY() / h);  // texture rows run down: the top edge of the rect
+        v1 = unit(quad.texRect.getMaxY() / h);
     }
     const SDL_Color c{color.r, color.g, color.b, color.a};
     const int base = static_cast<int>(m_vertices.size());
@@ -156,8 +159,11 @@ void SdlRenderer::flush() {
     else
         SDL_SetRenderDrawBlendMode(m_renderer, m_batchMode);
     if (SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           m_indices.data(), static_cast<int>(m_indices.size())) != 0)
+                           m_indices.data(), static_cast<int>(m_indices.size())) != 0 &&
+        !m_warnedDrawFailure) {
+        m_warnedDrawFailure = true;  // once: a failing call would fail every frame
         log(TAG, "drawing failed: %s", SDL_GetError());
+    }
     ++m_drawCalls;
     m_vertices.clear();
     m_indices.clear();

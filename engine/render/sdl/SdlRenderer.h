@@ -94,6 +94,7 @@ private:
     SDL_BlendMode m_batchMode = SDL_BLENDMODE_BLEND;
 
     uint64_t m_warnedBlends = 0;
+    bool m_warnedDrawFailure = false;
     unsigned long m_drawCalls = 0;
     unsigned long m_frames = 0;
 };

@@ -57,6 +57,19 @@ TEST_F(SdlRendererDrawTest, TexRectPicksASubRectangle) {
     EXPECT_TRUE(colorNear(pixel(24, 48), BLUE));
 }
 
+TEST_F(SdlRendererDrawTest, TexRectOutsideTheTextureDoesNotLoseTheOtherQuads) {
+    auto atlas = makeTexture({RED, GREEN}, 2, 1);
+    Quad good = textureQuad(Rect(0, 0, 16, 16), atlas.get());
+    Quad bad = textureQuad(Rect(32, 0, 16, 16), atlas.get());
+    bad.texRect = Rect(1, 0, 4, 1);  // runs past the right edge
+    renderer().drawQuad(good);
+    renderer().drawQuad(bad);
+    renderer().present();
+    EXPECT_TRUE(colorNear(pixel(4, 56), RED));
+    EXPECT_TRUE(colorNear(pixel(12, 56), GREEN));
+    EXPECT_TRUE(colorNear(pixel(40, 56), GREEN));  // the part inside the texture
+}
+
 TEST_F(SdlRendererDrawTest, VertexColourAndOpacityModulate) {
     auto white = makeTexture({WHITE}, 1, 1);
     fill(Color4B(0, 0, 200, 255));
