@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
+#include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 
 using namespace engine;
@@ -90,8 +95,43 @@ void BM_AtlasQuadsRotated(benchmark::State& state) {
     drawFrames(state, false, 30.f);
 }
 
+// The same picture made the way screens make it: 1,000 sprites of frames of one atlas in a scene,
+// drawn by the director's frame.
+void BM_AtlasSpritesScene(benchmark::State& state) {
+    Director* director = Director::getInstance();
+    director->reset();
+    GLView::getShared()->setFrameSize(1024, 614);
+    director->setOpenGLView(GLView::getShared());
+    auto renderer = SdlOffscreenRenderer::create(1024, 614);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    director->setRenderer(std::move(renderer));
+    RefPtr<Texture2D> atlas = makeAtlas(false);
+    Scene* scene = Scene::create();
+    std::srand(7);
+    for (int i = 0; i < QUADS; ++i) {
+        const int frame = i % 256;
+        SpriteFrame* sf = SpriteFrame::create(
+            atlas.get(), Rect(static_cast<float>(frame % 16 * FRAME), static_cast<float>(frame / 16 * FRAME),
+                              FRAME, FRAME));
+        Sprite* sprite = Sprite::createWithSpriteFrame(sf);
+        sprite->setPosition(Vec2(static_cast<float>(std::rand() % 1024), static_cast<float>(std::rand() % 614)));
+        scene->addChild(sprite);
+    }
+    director->runWithScene(scene);
+    director->mainLoop();
+    for (auto _ : state) director->mainLoop();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sprites"] = QUADS;
+    director->reset();
+}
+
 }  // namespace
 
+BENCHMARK(BM_AtlasSpritesScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AtlasQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AtlasQuadsPremultiplied)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AtlasQuadsRotated)->Unit(benchmark::kMillisecond)->UseRealTime();
