@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 BUILD_DIR=${BUILD_DIR:-build/bench}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBC_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" --parallel
+cmake --build "$BUILD_DIR" --parallel 4
 filter=${1:-}
 [ $# -gt 0 ] && shift
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -25,11 +25,13 @@ struct BlendFunc {
     static const BlendFunc ADDITIVE;                 // {ONE, ONE}
 };
 
-// How a textured quad is shaded.
+// How a textured quad is shaded (on straight colour; a premultiplied texel is undone first).
 enum class Look : uint8_t {
     NORMAL,     // texel x vertex colour
-    GRAYSCALE,  // dot(texel.rgb, (0.299, 0.587, 0.114)), texel alpha kept, vertex colour ignored
-    TINT_MIX,   // colour' = texel.rgb x (1 - f) + tint x f, f = tint.a / 255 x texel alpha
+    GRAYSCALE,  // dot(texel.rgb, (0.299, 0.587, 0.114)), texel alpha kept; of the vertex colour
+                // only its opacity applies
+    TINT_MIX,   // colour' = texel.rgb x (1 - f) + tint x f, f = tint.a / 255 x texel alpha, then x
+                // vertex colour; a tint with alpha 0 draws as NORMAL
 };
 
 // One quad to draw. Corners are in world design points (y up), in the order bottom-left,
@@ -38,7 +40,7 @@ struct Quad {
     const Texture2D* texture = nullptr;  // null: a solid quad of `color`
     Vec2 corners[4];
     Rect texRect;
-    Color4B color;         // vertex colour and opacity
+    Color4B color;             // vertex colour and opacity, straight even for premultiplied textures
     Color4B tint{0, 0, 0, 0};  // the TINT_MIX colour and strength
     BlendFunc blend;
     Look look = Look::NORMAL;

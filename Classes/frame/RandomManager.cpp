@@ -1,0 +1,35 @@
+#include "frame/RandomManager.h"
+
+#include <sys/time.h>
+
+namespace {
+constexpr int64_t LOW_48_BITS = (int64_t{1} << 48) - 1;
+}  // namespace
+
+int64_t RandomManager::getCurrentTimeMS() {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+}
+
+int64_t RandomManager::s_missionZombieSeedInReport = 0;
+int64_t RandomManager::s_bossSeedInReport = 0;
+int64_t RandomManager::_missionZombieSeed = RandomManager::getCurrentTimeMS();
+int64_t RandomManager::_bossSeed = RandomManager::getCurrentTimeMS();
+Random RandomManager::_missionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
+Random RandomManager::_positionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
+Random RandomManager::_remotePositionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
+
+void RandomManager::initRandom(bool isVSGame) {
+    if (isVSGame) {
+        _missionZombieSeed = s_missionZombieSeedInReport;
+        _bossSeed = s_bossSeedInReport;
+    } else {
+        _missionZombieSeed = getCurrentTimeMS();
+        _bossSeed = getCurrentTimeMS();
+    }
+    const int64_t seed = _missionZombieSeed & LOW_48_BITS;
+    _missionZombieRandom.setSeed(seed);
+    _positionZombieRandom.setSeed(seed);
+    _remotePositionZombieRandom.setSeed(seed);
+}

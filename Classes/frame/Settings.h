@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+// The game's settings: server addresses, salts and switches. They come from "settings.json" of
+// the resource pack; a file of the same name in the writable directory overrides it key by key
+// (a key it does not name keeps the pack's value). A file that is missing is skipped; one that is
+// malformed is skipped with a log line, and the other keeps its values.
+//
+// Getters return the default when the key is absent or holds a value of another type (logged).
+// Loaded once on first use; read-only afterwards, so any thread may read it. The `load...`
+// operations replace every value and are for start-up and tests only.
+class Settings {
+public:
+    static constexpr const char* FILE_NAME = "settings.json";
+
+    // Keys. Every server address, salt and switch of the game is one of these.
+    static constexpr const char* STATISTICS_SERVER_URL = "statistics_server_url";  // port 8888, root path
+    static constexpr const char* NETWORK_LOG = "network_log";  // log request and reply texts
+    // What the desktop host reports as the device.
+    static constexpr const char* DESKTOP_VERSION_CODE = "desktop_version_code";
+    static constexpr const char* DESKTOP_DEVICE_MODEL = "desktop_device_model";
+    static constexpr const char* DESKTOP_SDK_INT = "desktop_sdk_int";
+    static constexpr const char* DESKTOP_COUNTRY = "desktop_country";
+    static constexpr const char* DESKTOP_OS_VERSION = "desktop_os_version";
+    static constexpr const char* DESKTOP_LOCALE = "desktop_locale";
+
+    static Settings* getInstance();
+
+    // Reads the pack's file (through the engine's search paths) and the writable directory's one.
+    void load();
+    // Reads the two files given; an empty path is skipped.
+    void loadFiles(const std::string& packPath, const std::string& overridePath);
+    // The same from texts (tests); an empty text is skipped.
+    void loadTexts(const std::string& packText, const std::string& overrideText);
+
+    bool has(const std::string& key) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    float getFloat(const std::string& key, float fallback = 0.f) const;
+
+private:
+    Settings() = default;
+    // Merges a settings text over the current values; `origin` names it in log lines.
+    void merge(const std::string& text, const std::string& origin);
+    const nlohmann::json* find(const std::string& key, const char* wanted) const;
+
+    nlohmann::json m_values = nlohmann::json::object();
+};

@@ -1,0 +1,102 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "engine/base/Log.h"
+#include "platform/JniSignature.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
+
+std::string withSlash(std::string path) {
+    if (path.empty()) path = ".";
+    if (path.back() != '/') path.push_back('/');
+    return path;
+}
+
+std::string methodKey(const std::string& classPath, const std::string& method, const std::string& signature) {
+    return classPath + '.' + method + signature;
+}
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopHostConfig config) : m_config(std::move(config)) {
+    const std::string dir = withSlash(m_config.writablePath);
+    m_identity = DeviceIdentity::loadOrCreate(dir + IDENTITY_FILE);
+    m_preferences = std::make_unique<PreferenceStore>(dir + PREFERENCES_FILE);
+    addActivityMethods();
+    addPreferenceMethods();
+}
+
+void DesktopHost::add(const char* classPath, const char* method, const char* signature, Handler handler) {
+    m_methods[methodKey(classPath, method, signature)] = {signature, std::move(handler)};
+}
+
+void DesktopHost::addActivityMethods() {
+    const auto text = [](std::string value) { return [value](const JavaArgs&) { return JavaValue(value); }; };
+    const auto number = [](int value) { return [value](const JavaArgs&) { return JavaValue(value); }; };
+    add(ACTIVITY_CLASS, "getVersionCode", "()I", number(m_config.versionCode));
+    add(ACTIVITY_CLASS, "getDeviceModel", STRING_RESULT, text(m_config.deviceModel));
+    add(ACTIVITY_CLASS, "getIMEI", STRING_RESULT, text(m_identity.imei));
+    add(ACTIVITY_CLASS, "getAndroidID", STRING_RESULT, text(m_identity.androidId));
+    add(ACTIVITY_CLASS, "getSDKInt", "()I", number(m_config.sdkInt));
+    add(ACTIVITY_CLASS, "getCountry", STRING_RESULT, text(m_config.country));
+    add(ACTIVITY_CLASS, "getAppVersionCode", STRING_RESULT, text(std::to_string(m_config.versionCode)));
+    add(ACTIVITY_CLASS, "getDeviceID", STRING_RESULT, text(m_identity.deviceId));
+    add(ACTIVITY_CLASS, "getDeviceType", STRING_RESULT, text(m_config.deviceModel));
+    add(ACTIVITY_CLASS, "getOsVersion", STRING_RESULT, text(m_config.osVersion));
+    add(ACTIVITY_CLASS, "getLocale", STRING_RESULT, text(m_config.locale));
+    add(ACTIVITY_CLASS, "getNewGUID", STRING_RESULT, [](const JavaArgs&) { return JavaValue(newUuid()); });
+}
+
+void DesktopHost::addPreferenceMethods() {
+    PreferenceStore& store = *m_preferences;
+    const char* P = PREFERENCES_CLASS;
+    add(P, "getBoolForKey", "(Ljava/lang/String;Z)Z",
+        [&store](const JavaArgs& a) { return JavaValue(store.getBool(a[0].asString(), a[1].asBool())); });
+    add(P, "getIntForKey", "(Ljava/lang/String;I)I",
+        [&store](const JavaArgs& a) { return JavaValue(store.getInt(a[0].asString(), a[1].asInt())); });
+    add(P, "getFloatForKey", "(Ljava/lang/String;F)F",
+        [&store](const JavaArgs& a) { return JavaValue(store.getFloat(a[0].asString(), a[1].asFloat())); });
+    add(P, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+        [&store](const JavaArgs& a) { return JavaValue(store.getString(a[0].asString(), a[1].asString())); });
+    add(P, "getSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+        [&store](const JavaArgs& a) {
+            return JavaValue(store.getSecureString(a[0].asString(), a[1].asString()));
+        });
+    add(P, "setBoolForKey", "(Ljava/lang/String;Z)V", [&store](const JavaArgs& a) {
+        store.setBool(a[0].asString(), a[1].asBool());
+        return JavaValue();
+    });
+    add(P, "setIntForKey", "(Ljava/lang/String;I)V", [&store](const JavaArgs& a) {
+        store.setInt(a[0].asString(), a[1].asInt());
+        return JavaValue();
+    });
+    add(P, "setFloatForKey", "(Ljava/lang/String;F)V", [&store](const JavaArgs& a) {
+        store.setFloat(a[0].asString(), a[1].asFloat());
+        return JavaValue();
+    });
+    add(P, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&store](const JavaArgs& a) {
+        store.setString(a[0].asString(), a[1].asString());
+        return JavaValue();
+    });
+    add(P, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&store](const JavaArgs& a) {
+        store.setSecureString(a[0].asString(), a[1].asString());
+        return JavaValue();
+    });
+}
+
+std::optional<JavaValue> DesktopHost::callStatic(const std::string& classPath, const std::string& method,
+                                                 const std::string& signature, const JavaArgs& args) {
+    auto it = m_methods.find(methodKey(classPath, method, signature));
+    if (it == m_methods.end()) return std::nullopt;
+    const auto parsed = JniSignature::parse(it->second.first);
+    if (!parsed || !parsed->accepts(args)) {
+        // JNI would crash on such a call; the host refuses it instead.
+        engine::log("java", "%s.%s%s called with %zu arguments of the wrong kinds", classPath.c_str(),
+                    method.c_str(), signature.c_str(), args.size());
+        return std::nullopt;
+    }
+    return it->second.second(args);
+}
+
+}  // namespace platform

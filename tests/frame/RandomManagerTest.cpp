@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "frame/Random.h"
+#include "frame/RandomManager.h"
+
+namespace {
+
+TEST(RandomManagerTest, AVsBattleReplaysTheReportsSeedsOnEveryStream) {
+    RandomManager::s_missionZombieSeedInReport = (int64_t{3} << 48) + 1234567;  // above 48 bits
+    RandomManager::s_bossSeedInReport = -77;
+    RandomManager::initRandom(true);
+    EXPECT_EQ(RandomManager::getMissionZombieSeed(), (int64_t{3} << 48) + 1234567);
+    EXPECT_EQ(RandomManager::getBossSeed(), -77);
+
+    Random expected(1234567);  // the streams start from the low 48 bits
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(RandomManager::getMissionZombieNextInt(100), expected.nextInt(100));
+    // The two position streams start alike, so the opponent's zombies replay their places.
+    std::vector<float> own, remote;
+    for (int i = 0; i < 10; ++i)
+        own.push_back(RandomManager::getPositionNextFloat(false));
+    for (int i = 0; i < 10; ++i)
+        remote.push_back(RandomManager::getPositionNextFloat(true));
+    EXPECT_EQ(own, remote);
+    Random position(1234567);
+    EXPECT_EQ(own.front(), position.nextFloat());
+}
+
+TEST(RandomManagerTest, AMissionSeedsFromTheClock) {
+    const int64_t before = RandomManager::getCurrentTimeMS();
+    RandomManager::initRandom(false);
+    const int64_t after = RandomManager::getCurrentTimeMS();
+    EXPECT_GE(RandomManager::getMissionZombieSeed(), before);
+    EXPECT_LE(RandomManager::getMissionZombieSeed(), RandomManager::getBossSeed());
+    EXPECT_LE(RandomManager::getBossSeed(), after);
+
+    Random expected(RandomManager::getMissionZombieSeed());
+    EXPECT_EQ(RandomManager::getMissionZombieNextFloat(), expected.nextFloat());
+    EXPECT_EQ(RandomManager::missionZombieRandomHit(0.5f), expected.hit(0.5f));
+}
+
+}  // namespace
