@@ -51,9 +51,13 @@ void ResourceManager::addPlistFile(Node* owner, const std::string& name, bool gl
     ++m_plistCounts[name];
 }
 
-void ResourceManager::addGlobalTexture(const std::string& name) { m_globalTextures.insert(name); }
+void ResourceManager::addGlobalTexture(const std::string& name) {
+    m_globalTextures.insert(name);
+}
 
-void ResourceManager::addGlobalPlistFile(const std::string& name) { m_globalPlists.insert(name); }
+void ResourceManager::addGlobalPlistFile(const std::string& name) {
+    m_globalPlists.insert(name);
+}
 
 void ResourceManager::reportMissing(const std::string& name) {
     if (m_reportedMissing.insert(name).second) engine::log(TAG, "missing resource: %s", name.c_str());
@@ -96,7 +100,8 @@ SpriteFrame* ResourceManager::createFrame(Node* owner, const std::string& name, 
     return frame;
 }
 
-void ResourceManager::loadPlist(Node* owner, const std::string& plist, const std::string& picture, bool global) {
+void ResourceManager::loadPlist(Node* owner, const std::string& plist, const std::string& picture,
+                                bool global) {
     addTexture(owner, picture, global);
     addPlistFile(owner, plist, global);
     if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, picture)) reportMissing(plist);
@@ -126,7 +131,8 @@ engine::LabelAtlas* ResourceManager::createLabelAtlas(Node* owner, const std::st
                                                       int itemHeight, int startChar, bool global) {
     ResourceManager* self = getInstance();
     self->addTexture(owner, charMapFile, global);
-    engine::LabelAtlas* label = engine::LabelAtlas::create(text, charMapFile, itemWidth, itemHeight, startChar);
+    engine::LabelAtlas* label =
+        engine::LabelAtlas::create(text, charMapFile, itemWidth, itemHeight, startChar);
     if (!label) self->reportMissing(charMapFile);
     return label;
 }

@@ -37,7 +37,8 @@ public:
     engine::SpriteFrame* createFrame(const std::string& name);
     engine::SpriteFrame* createFrame(engine::Node* owner, const std::string& name, bool global = false);
     // Records the picture and the atlas for the owner, then loads the atlas with that picture.
-    void loadPlist(engine::Node* owner, const std::string& plist, const std::string& picture, bool global = false);
+    void loadPlist(engine::Node* owner, const std::string& plist, const std::string& picture,
+                   bool global = false);
     // As loadPlist, with the picture read from its packed ".bin" file.
     void loadPlistFromZCI(engine::Node* owner, const std::string& plist, const std::string& picture,
                           bool global = false);

@@ -111,7 +111,8 @@ TEST_F(ResourceManagerTest, AMissingResourceIsLoggedOnceByName) {
 }
 
 TEST_F(ResourceManagerTest, BackFrameHasANailInEachChosenCorner) {
-    ASSERT_TRUE(media_test::writePng(m_dir.file("attribute_bg.png"), 200, 100, media_test::solid(200, 100, 1, 2, 3)));
+    ASSERT_TRUE(
+        media_test::writePng(m_dir.file("attribute_bg.png"), 200, 100, media_test::solid(200, 100, 1, 2, 3)));
     ASSERT_TRUE(media_test::writePng(m_dir.file("nail.png"), 10, 10, media_test::solid(10, 10, 9, 9, 9)));
     RefPtr<Sprite> panel(manager().getNewBackFrame(m_first.get(), true, false, false, true));
     ASSERT_TRUE(panel);

@@ -15,13 +15,14 @@ namespace {
 const char* TAG = "PackedTexture";
 
 uint32_t readLittleEndian32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool containsPvr(const std::string& path) {
     std::string lower(path);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower.find(".pvr") != std::string::npos;
 }
 
@@ -51,7 +52,8 @@ bool PackedTextureLoader::loadZCI(const std::string& fullPath, engine::Texture2D
     return true;
 }
 
-bool PackedTextureLoader::loadFromMemory(const uint8_t* data, std::size_t length, engine::Texture2D& texture) {
+bool PackedTextureLoader::loadFromMemory(const uint8_t* data, std::size_t length,
+                                         engine::Texture2D& texture) {
     if (!data || length < HEADER_SIZE) return false;
     // Both lengths are checked against what the file holds before anything is read, in 64-bit
     // arithmetic so that no sum wraps around.

@@ -38,7 +38,8 @@ public:
     // The same from the file's bytes.
     static bool loadFromMemory(const uint8_t* data, std::size_t length, engine::Texture2D& texture);
     // Colour from the first picture, alpha from the first channel of the second, marked premultiplied.
-    static bool initWithZCI(const engine::Image& color, const engine::Image& alpha, engine::Texture2D& texture);
+    static bool initWithZCI(const engine::Image& color, const engine::Image& alpha,
+                            engine::Texture2D& texture);
 
     // The ".bin" twin of a path: the path without its last 4 characters, then ".bin".
     static std::string packedPathFor(const std::string& fullPath);
