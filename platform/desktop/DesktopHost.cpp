@@ -23,6 +23,7 @@ DesktopHost::DesktopHost(DesktopHostConfig config) : m_config(std::move(config))
     const std::string dir = withSlash(m_config.writablePath);
     m_identity = DeviceIdentity::loadOrCreate(dir + IDENTITY_FILE);
     m_preferences = std::make_unique<PreferenceStore>(dir + PREFERENCES_FILE);
+    m_securePreferences = std::make_unique<PreferenceStore>(dir + SECURE_PREFERENCES_FILE);
     addActivityMethods();
     addPreferenceMethods();
 }
@@ -41,6 +42,7 @@ void DesktopHost::addActivityMethods() {
     add(ACTIVITY_CLASS, "getSDKInt", "()I", number(m_config.sdkInt));
     add(ACTIVITY_CLASS, "getCountry", STRING_RESULT, text(m_config.country));
     add(ACTIVITY_CLASS, "getAppVersionCode", STRING_RESULT, text(std::to_string(m_config.versionCode)));
+    add(ACTIVITY_CLASS, "getGamePackageName", STRING_RESULT, text(m_config.packageName));
     add(ACTIVITY_CLASS, "getDeviceID", STRING_RESULT, text(m_identity.deviceId));
     add(ACTIVITY_CLASS, "getDeviceType", STRING_RESULT, text(m_config.deviceModel));
     add(ACTIVITY_CLASS, "getOsVersion", STRING_RESULT, text(m_config.osVersion));
@@ -50,6 +52,7 @@ void DesktopHost::addActivityMethods() {
 
 void DesktopHost::addPreferenceMethods() {
     PreferenceStore& store = *m_preferences;
+    PreferenceStore& secure = *m_securePreferences;
     const char* P = PREFERENCES_CLASS;
     add(P, "getBoolForKey", "(Ljava/lang/String;Z)Z",
         [&store](const JavaArgs& a) { return JavaValue(store.getBool(a[0].asString(), a[1].asBool())); });
@@ -60,8 +63,8 @@ void DesktopHost::addPreferenceMethods() {
     add(P, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
         [&store](const JavaArgs& a) { return JavaValue(store.getString(a[0].asString(), a[1].asString())); });
     add(P, "getSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-        [&store](const JavaArgs& a) {
-            return JavaValue(store.getSecureString(a[0].asString(), a[1].asString()));
+        [&secure](const JavaArgs& a) {
+            return JavaValue(secure.getString(a[0].asString(), a[1].asString()));
         });
     add(P, "setBoolForKey", "(Ljava/lang/String;Z)V", [&store](const JavaArgs& a) {
         store.setBool(a[0].asString(), a[1].asBool());
@@ -79,8 +82,8 @@ void DesktopHost::addPreferenceMethods() {
         store.setString(a[0].asString(), a[1].asString());
         return JavaValue();
     });
-    add(P, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&store](const JavaArgs& a) {
-        store.setSecureString(a[0].asString(), a[1].asString());
+    add(P, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&secure](const JavaArgs& a) {
+        secure.setString(a[0].asString(), a[1].asString());
         return JavaValue();
     });
 }

@@ -13,6 +13,11 @@ std::string JniUtils::getAppVersionCode() {
                         ACTIVITY_GET_APP_VERSION_CODE_METHOD_SIGNATURE);
 }
 
+std::string JniUtils::getGamePackageName() {
+    return activityText(ACTIVITY_GET_GAME_PACKAGE_NAME_METHOD_NAME,
+                        ACTIVITY_GET_GAME_PACKAGE_NAME_METHOD_SIGNATURE);
+}
+
 std::string JniUtils::getDeviceID() {
     return activityText(ACTIVITY_GET_DEVICE_ID_METHOD_NAME, ACTIVITY_GET_DEVICE_ID_METHOD_SIGNATURE);
 }

@@ -12,6 +12,8 @@ public:
 
     static constexpr const char* ACTIVITY_GET_APP_VERSION_CODE_METHOD_NAME = "getAppVersionCode";
     static constexpr const char* ACTIVITY_GET_APP_VERSION_CODE_METHOD_SIGNATURE = "()Ljava/lang/String;";
+    static constexpr const char* ACTIVITY_GET_GAME_PACKAGE_NAME_METHOD_NAME = "getGamePackageName";
+    static constexpr const char* ACTIVITY_GET_GAME_PACKAGE_NAME_METHOD_SIGNATURE = "()Ljava/lang/String;";
     static constexpr const char* ACTIVITY_GET_DEVICE_ID_METHOD_NAME = "getDeviceID";
     static constexpr const char* ACTIVITY_GET_DEVICE_ID_METHOD_SIGNATURE = "()Ljava/lang/String;";
     static constexpr const char* ACTIVITY_GET_DEVICE_TYPE_METHOD_NAME = "getDeviceType";
@@ -25,6 +27,7 @@ public:
 
     // Each "" when the method is missing.
     static std::string getAppVersionCode();  // the version code as text
+    static std::string getGamePackageName();
     static std::string getDeviceID();
     static std::string getDeviceType();
     static std::string getOsVersion();
