@@ -112,8 +112,9 @@ int Player::getLevelExp() {
 int Player::getLevelExp(int level) {
     if (level < 2) return 50;
     const int64_t l = level;
-    const int64_t need = 550 * l + (l - 2) * (l - 3) * 100 / 2 - 350;
-    return static_cast<int>(std::min<int64_t>(need, INT_MAX));
+    const int64_t square = (l - 2) * (l - 3);  // fits: l is an int
+    if (square > INT_MAX / 50) return INT_MAX;
+    return static_cast<int>(std::min<int64_t>(550 * l + square * 100 / 2 - 350, INT_MAX));
 }
 
 void Player::changeExp(int delta) {
