@@ -439,3 +439,44 @@ TEST(BaseNetJoinTest, ParametersAreJoinedInKeyOrderAndValuesEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The process ends while a request is in flight: the request thread is stopped and joined before
+// anything the callback could use is destroyed, and the callback never runs.
+TEST(BaseNetExitTest, AProgramThatEndsDuringATransferExitsCleanlyWithoutACallback) {
+    testing_support::TempDir dir;
+    const std::string arrived = dir.file("arrived");
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    HttpPeer peer;
+    peer.get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+        writeFile(arrived, "yes");
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+        res.set_content("late", "text/plain");
+    });
+    peer.start();
+
+    const std::string command =
+        std::string(BASE_NET_EXIT) + " '" + peer.url("/slow") + "' '" + arrived + "' 2>&1";
+    std::FILE* program = ::popen(command.c_str(), "r");
+    ASSERT_NE(program, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof(buffer), program))
+        output += buffer;
+    const int status = ::pclose(program);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+
+    EXPECT_TRUE(std::filesystem::exists(arrived)) << "the request never reached the server";
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output, "in flight\n");
+}
+
+}  // namespace
