@@ -50,9 +50,7 @@ void GameData::init() {
     useJsonInit();
     checkUpdate();
     clearBuffer();
-    for (int slot = 0; slot < LOADOUT_SLOTS; ++slot)
-        setSelectedGun(nullptr, slot);
-    loadSelectedGun();
+    loadSelectedGun();  // replaces whatever the slots held
     GunData::refreshOverheatPercent();
     ReportManager::init();
 }

@@ -6,6 +6,7 @@
 #include "DataTest.h"
 #include "battle/BaseMission.h"
 #include "battle/BaseZombie.h"
+#include "data/Buffer.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
 #include "data/GunProperty.h"
@@ -373,7 +374,9 @@ TEST_F(TuningUpdateTest, UpdatesThatDoNotApply) {
 }
 
 TEST_F(DataTest, StartUpLoadsThePackagedDataAndTheLoadout) {
+    GameData::enableBuffer(BUF_CASH);
     GameData::init();
+    EXPECT_FALSE(GameData::isBufferEquiped(BUF_CASH));
     EXPECT_FALSE(engine::Director::getInstance()->isPurgeRequested());
     EXPECT_GE(GameData::getDataVersion(), 15);
     EXPECT_EQ(loggedCount("reading game.dat from"), 1);
@@ -384,6 +387,13 @@ TEST_F(DataTest, StartUpLoadsThePackagedDataAndTheLoadout) {
     EXPECT_EQ(GameData::getSelectedGunOne()->getGunID(), GUN_M9);
     EXPECT_GT(GameData::getSelectedGunOne()->getMagazineSize(), 0);
     EXPECT_EQ(GameData::getSelectedGunTwo(), nullptr);
+
+    m_java->values["prefs_key_selected_gun_index_0"] = platform::JavaValue(5);
+    m_java->values["prefs_key_selected_gun_index_1"] = platform::JavaValue(9);
+    GameData::init();  // a later start keeps the stored loadout
+    EXPECT_EQ(GameData::getSelectedGunOne()->getGunID(), GUN_M4);
+    EXPECT_EQ(GameData::getSelectedGunTwo()->getGunID(), GUN_M16);
+    EXPECT_EQ(m_java->intAt("prefs_key_selected_gun_index_1"), 9);
 }
 
 }  // namespace
