@@ -17,6 +17,14 @@ public:
 
     // Keys. Every server address, salt and switch of the game is one of these.
     static constexpr const char* STATISTICS_SERVER_URL = "statistics_server_url";  // port 8888, root path
+    // 32 hexadecimal digits put after the device fields when a statistics event's checksum is
+    // made; the statistics server knows the same value.
+    static constexpr const char* STATISTICS_CHECKSUM_SALT = "statistics_checksum_salt";
+    // The largest offer-wall reward credited, in diamonds; a larger one is refused.
+    static constexpr const char* OFFER_WALL_REWARD_MAX = "offer_wall_reward_max";
+    // The hosts a new application package may be downloaded from (https only), separated by
+    // commas; empty refuses every package address.
+    static constexpr const char* APK_DOWNLOAD_HOSTS = "apk_download_hosts";
     static constexpr const char* NETWORK_LOG = "network_log";  // log request and reply texts
     // Nine characters put before the tuning data's text when its digest is made; the resource
     // pack signs game.dat with the same value.

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "frame/Preferences.h"
 #include "frame/PreferencesJni.h"
+#include "frame/Settings.h"
 #include "net/platform/DeviceJni.h"
 #include "net/platform/JniUtils.h"
 #include "net/platform/PurchaseJni.h"
@@ -93,8 +94,12 @@ std::vector<GameCall> everyGameCall() {
          ""},
         {"removeNews", none(JniUtils::removeNews), {"removeNews()"}, ""},
         {"downloadNewApk",
-         none([] { JniUtils::downloadNewApk("http://apk.test/new.apk"); }),
-         {"downloadNewApk(http://apk.test/new.apk)"},
+         none([] {
+             Settings::getInstance()->loadTexts(R"({"apk_download_hosts": "apk.test"})", "");
+             JniUtils::downloadNewApk("https://apk.test/new.apk");
+             Settings::getInstance()->loadTexts("", "");
+         }),
+         {"downloadNewApk(https://apk.test/new.apk)"},
          ""},
         {"showFeaturedDlg4Pause", none(JniUtils::showFeaturedDlg4Pause), {"showFeaturedDlg4Pause()"}, ""},
         {"showFeaturedDlg", none(JniUtils::showFeaturedDlg), {"showFeaturedDlg()"}, ""},

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "frame/Preferences.h"
+#include "frame/Settings.h"
 #include "net/IAPManager.h"
 #include "net/platform/JniUtils.h"
 #include "net/platform/NativeCallQueue.h"
@@ -54,6 +55,9 @@ TEST_F(JniNativesTest, JavaFindsEveryNativeMethodAndTheEffectsWaitForTheRenderin
     GameData::s_isAdLoaded = false;
     ASSERT_FALSE(Player::isPaid());
     const int statusBefore = IAPManager::getInstance()->getLoadingStatus();
+    Settings::getInstance()->loadTexts(R"({"offer_wall_reward_max": 1000})", "");
+    // The store answers only purchases that were started.
+    IAPManager::getInstance()->purchaseItem("vip1");
 
     ASSERT_EQ(callNativesFromJava("vip1", "coin_150k"), "");
 
@@ -75,6 +79,7 @@ TEST_F(JniNativesTest, JavaFindsEveryNativeMethodAndTheEffectsWaitForTheRenderin
     const auto calls = takeJavaCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "setAdViewVisibility(8, 0)");
+    Settings::getInstance()->loadTexts("", "");
 }
 
 }  // namespace

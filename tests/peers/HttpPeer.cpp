@@ -13,6 +13,10 @@ HttpPeer::HttpPeer() {
     m_port = m_server.bind_to_any_port("127.0.0.1");
 }
 
+HttpPeer::HttpPeer(int port) {
+    m_port = m_server.bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
 httplib::Server::Handler HttpPeer::noting(httplib::Server::Handler handler) {
     return [this, handler](const httplib::Request& req, httplib::Response& res) {
         Seen seen{req.method,

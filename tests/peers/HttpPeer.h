@@ -30,6 +30,9 @@ public:
     };
 
     HttpPeer();
+    // On a port given, such as one from closedPort() (a server that was down comes up); port()
+    // is -1 when it cannot be had.
+    explicit HttpPeer(int port);
     ~HttpPeer();  // stops serving and waits for the server thread
     HttpPeer(const HttpPeer&) = delete;
     HttpPeer& operator=(const HttpPeer&) = delete;

@@ -8,6 +8,8 @@
 class ActivityNatives {
 public:
     // An offer-wall reward: the diamonds are credited and the hub, when showing, refreshes them.
+    // Only a reward of 1 to the offer_wall_reward_max setting is taken; any other is refused and
+    // logged at once.
     static void addTapjoyReward(int amount);
     // The store's purchase results.
     static void onBuy(const std::string& productId);

@@ -1,6 +1,9 @@
 #include "net/platform/JniUtils.h"
 
 #include "data/Player.h"
+#include "engine/base/Log.h"
+#include "frame/Settings.h"
+#include "net/platform/PackageUrlCheck.h"
 #include "platform/JavaCall.h"
 
 namespace {
@@ -86,6 +89,16 @@ void JniUtils::removeNews() {
 }
 
 void JniUtils::downloadNewApk(const std::string& url) {
+    std::string reason;
+    const auto hosts =
+        PackageUrlCheck::parseHosts(Settings::getInstance()->getString(Settings::APK_DOWNLOAD_HOSTS));
+    if (!PackageUrlCheck::isAllowed(url, hosts, reason)) {
+        std::string shown = url;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        engine::log("JniUtils", "package download refused, %s: %s", reason.c_str(), shown.c_str());
+        return;
+    }
     activityCall(ACTIVITY_DOWNLOAD_NEW_APK_METHOD_NAME, ACTIVITY_DOWNLOAD_NEW_APK_METHOD_SIGNATURE, {url});
 }
 

@@ -96,6 +96,9 @@ public:
     // Lays the news web view over the screen; nothing at all happens for an empty url.
     static void showNews(int a, int b, int c, const std::string& url, float scale);
     static void removeNews();
+    // Hands the address to the activity, which downloads and offers the package, only when it is
+    // an https address on a host of the apk_download_hosts setting; any other is refused and
+    // logged (see PackageUrlCheck).
     static void downloadNewApk(const std::string& url);
     static void showFeaturedDlg4Pause();
     static void showFeaturedDlg();

@@ -3,9 +3,10 @@
 #include "net/platform/JniUtils.h"
 #include "platform/JavaCall.h"
 
-void purchaseItemJNI(const std::string& productId) {
-    platform::callStaticVoid(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_PURCHASE_ITEM_METHOD_NAME,
-                             JniUtils::ACTIVITY_PURCHASE_ITEM_METHOD_SIGNATURE, {productId});
+bool purchaseItemJNI(const std::string& productId) {
+    return platform::callStaticVoid(JniUtils::ACTIVITY_CLASS_NAME,
+                                    JniUtils::ACTIVITY_PURCHASE_ITEM_METHOD_NAME,
+                                    JniUtils::ACTIVITY_PURCHASE_ITEM_METHOD_SIGNATURE, {productId});
 }
 
 void initPurchaseJNI() {

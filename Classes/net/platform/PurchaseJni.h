@@ -6,8 +6,9 @@
 // the call do nothing.
 
 // Starts the store purchase of one product id (the activity's purchaseItem). The result comes
-// back later through the activity's native methods nativeOnBuy or nativeCancelBuy.
-void purchaseItemJNI(const std::string& productId);
+// back later through the activity's native methods nativeOnBuy or nativeCancelBuy. False when
+// the method could not be found (no purchase started).
+bool purchaseItemJNI(const std::string& productId);
 
 // The billing class com/mirel/framework/billing/PurchaseHelper; nothing in the game calls these.
 constexpr const char* PURCHASE_HELPER_CLASS_NAME = "com/mirel/framework/billing/PurchaseHelper";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "frame/Preferences.h"
+#include "frame/Settings.h"
 #include "frame/SignalDispatcher.h"
 #include "net/IAPManager.h"
 #include "net/platform/ActivityNatives.h"
@@ -32,9 +34,11 @@ protected:
         m_scope = std::make_unique<platform::ScopedJavaBackend>(m_host);
         NativeCallQueue::getInstance()->runPending();
         GameData::s_isAdLoaded = false;
+        Settings::getInstance()->loadTexts(R"({"offer_wall_reward_max": 1000})", "");
     }
     void TearDown() override {
         NativeCallQueue::getInstance()->runPending();
+        Settings::getInstance()->loadTexts("", "");
         SignalDispatcher::destroyInstance();
         m_scope.reset();
         m_host.reset();
@@ -63,6 +67,7 @@ TEST_F(ActivityNativesTest, EachEffectWaitsForTheRenderingThreadAndThenRunsThere
     SignalDispatcher::registerTerminal(TERM_GAME, listener);
     listener->release();
 
+    IAPManager::getInstance()->purchaseItem("revival_1");
     std::thread java([] {
         ActivityNatives::queryInventoryStarted();
         ActivityNatives::addTapjoyReward(30);
@@ -93,6 +98,24 @@ TEST_F(ActivityNativesTest, ARewardThatWouldTakeTheDiamondsBelowZeroIsRefused) {
     ActivityNatives::addTapjoyReward(-21);
     NativeCallQueue::getInstance()->runPending();
     EXPECT_EQ(diamonds(), 20);
+}
+
+TEST_F(ActivityNativesTest, AnOfferWallRewardIsCreditedOnlyFromOneToTheCap) {
+    const struct {
+        int amount;
+        bool credited;
+    } cases[] = {{1, true}, {1000, true}, {1001, false}, {0, false}, {-5, false}, {INT_MAX, false}};
+    for (const auto& c : cases) {
+        const int before = diamonds();
+        ActivityNatives::addTapjoyReward(c.amount);
+        NativeCallQueue::getInstance()->runPending();
+        EXPECT_EQ(diamonds(), c.credited ? before + c.amount : before) << c.amount;
+    }
+    // Without the setting no reward is taken.
+    Settings::getInstance()->loadTexts("", "");
+    ActivityNatives::addTapjoyReward(30);
+    NativeCallQueue::getInstance()->runPending();
+    EXPECT_EQ(diamonds(), 20 + 1 + 1000);
 }
 
 TEST_F(ActivityNativesTest, CallsFromManyThreadsAtOnceAreEachDeliveredOnce) {
@@ -140,7 +163,7 @@ TEST_F(ActivityNativesTest, ADesktopPurchaseReachesThePurchaseManagerOnTheRender
     auto host = std::make_shared<platform::DesktopHost>(config);
     platform::ScopedJavaBackend scope(host);
     engine::setLogSink([](const char*, const std::string&) {});
-    host->callStatic(JniUtils::ACTIVITY_CLASS_NAME, "purchaseItem", "(Ljava/lang/String;)V", {"vip2"});
+    IAPManager::getInstance()->purchaseItem("vip2");
     for (int i = 0; i < 2000 && reports == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     engine::setLogSink(nullptr);

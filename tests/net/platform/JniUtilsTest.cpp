@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "data/Player.h"
+#include "net/IAPManager.h"
 #include "net/platform/ActivityNatives.h"
 #include "net/platform/DeviceJni.h"
 #include "net/platform/JniUtils.h"
@@ -124,7 +125,20 @@ public:
             m_bools[a[0].asString()] = a[1].asBool();
             return JavaValue();
         });
+        m_java->answer(PREFS, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                       [this](const platform::JavaArgs& a) {
+                           std::lock_guard<std::mutex> lock(m_mutex);
+                           auto it = m_texts.find(a[0].asString());
+                           return JavaValue(it == m_texts.end() ? a[1].asString() : it->second);
+                       });
+        m_java->answer(PREFS, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+                       [this](const platform::JavaArgs& a) {
+                           std::lock_guard<std::mutex> lock(m_mutex);
+                           m_texts[a[0].asString()] = a[1].asString();
+                           return JavaValue();
+                       });
         m_java->answer(ACTIVITY, "setAdViewVisibility", "(II)V", JavaValue());
+        m_java->answer(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", JavaValue());
     }
     // The arguments of the last banner call.
     std::pair<int, int> lastBanner() const {
@@ -138,6 +152,7 @@ private:
     platform::ScopedJavaBackend m_scope;
     std::mutex m_mutex;
     std::map<std::string, bool> m_bools;
+    std::map<std::string, std::string> m_texts;
     mutable std::pair<int, int> m_last{-1, -1};
 };
 
@@ -166,6 +181,7 @@ TEST(JniUtilsTest, APurchaseReportedByTheStoreHidesTheBannerForGood) {
     JniUtils::AdMobSetAdViewVisibility(true, 0);
     EXPECT_EQ(java.lastBanner().first, JniUtils::AD_VIEW_VISIBLE);
 
+    IAPManager::getInstance()->purchaseItem("vip1");
     ActivityNatives::onBuy("vip1");
     NativeCallQueue::getInstance()->runPending();
     for (int i = 0; i < 3; ++i) {
