@@ -2,9 +2,11 @@
 
 #include "engine/actions/ColorActions.h"
 #include "engine/base/Create.h"
+#include "frame/Utils.h"
 
 namespace {
 constexpr uint8_t DARK_COVER_ALPHA = 76;
+const engine::Rect BUTTON_FRAME_CAPS(10.f, 15.f, 50.f, 14.f);
 
 template <class Fade>
 void fadeTree(engine::Node* node) {
@@ -37,10 +39,10 @@ void UILayer::fadeOut(engine::Node* node) {
     fadeTree<engine::FadeOut>(node);
 }
 
-engine::Node* UILayer::getButtonFrame() {
-    return nullptr;
+engine::Scale9Sprite* UILayer::getButtonFrame() {
+    return createScale9("button_frame.png", BUTTON_FRAME_CAPS);
 }
 
-engine::Node* UILayer::getButtonDownFrame() {
-    return nullptr;
+engine::Scale9Sprite* UILayer::getButtonDownFrame() {
+    return createScale9("button_down_frame.png", BUTTON_FRAME_CAPS);
 }

@@ -7,6 +7,9 @@
 
 namespace engine {
 class Node;
+class Scale9Sprite;
+struct Rect;
+struct Size;
 struct Vec2;
 }  // namespace engine
 
@@ -78,6 +81,10 @@ public:
     // Positions the node by anchor fractions within the target's bounding box (screens use LayoutUtil).
     static void LayoutParent(engine::Node* node, float ax, float ay, engine::Node* target, float tx, float ty,
                              float dx, float dy);
+    // A nine-slice sprite of the picture file (`rect` and `capInsets` in its texels), given that
+    // content size; null when the picture cannot be loaded.
+    static engine::Scale9Sprite* createScale9Sprite(const std::string& file, const engine::Rect& rect,
+                                                    const engine::Rect& capInsets, const engine::Size& size);
     // Logs the bytes in hexadecimal between "hexDump() onEnter()" and "hexDump() onLeave()".
     static void hexDump(const uint8_t* bytes, std::size_t length);
 
@@ -86,3 +93,8 @@ public:
     // Whether the world-space point lies in the node's content rectangle (edges included).
     static bool _contains(const engine::Node* node, const engine::Vec2& point);
 };
+
+// A nine-slice sprite of the sprite frame of that name (a picture file of that name when no atlas
+// has such a frame), with the cap rectangle given relative to the frame. Null when there is
+// neither.
+engine::Scale9Sprite* createScale9(const std::string& frameName, const engine::Rect& capRect);

@@ -30,4 +30,10 @@ public:
     static std::string getOsVersion();
     static std::string getLocale();
     static std::string getNewGUID();  // a fresh unique id per call
+
+    // Whether the activity's window has focus, as last reported.
+    static inline bool s_bWindowHasFocus = true;
+    // The music was paused by losing focus or by going to the background; it resumes when the
+    // window has focus again.
+    static inline bool s_bBgMusicPaused = false;
 };
