@@ -11,7 +11,8 @@ engine::TextInput* textInput() {
 }
 }  // namespace
 
-InputMapper::InputMapper(int frameWidth, int frameHeight) : m_frameWidth(frameWidth), m_frameHeight(frameHeight) {
+InputMapper::InputMapper(int frameWidth, int frameHeight)
+    : m_frameWidth(frameWidth), m_frameHeight(frameHeight) {
     // SDL delivers typed text only while an edit box is open.
     SDL_StopTextInput();
     textInput()->setActiveListener([](bool active) {
@@ -47,9 +48,9 @@ void InputMapper::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !m_touching) break;
             m_touching = false;
-            Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, MOUSE_TOUCH_ID,
-                                                                              static_cast<jfloat>(event.button.x),
-                                                                              static_cast<jfloat>(event.button.y));
+            Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(
+                nullptr, nullptr, MOUSE_TOUCH_ID, static_cast<jfloat>(event.button.x),
+                static_cast<jfloat>(event.button.y));
             break;
         case SDL_KEYDOWN:
             onKeyDown(event.key);
@@ -83,15 +84,18 @@ void InputMapper::onKeyDown(const SDL_KeyboardEvent& event) {
     }
     if (event.repeat) return;
     if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE)
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, ANDROID_KEYCODE_BACK);
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr,
+                                                                       ANDROID_KEYCODE_BACK);
     else if (key == SDLK_MENU || key == SDLK_APPLICATION)
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, ANDROID_KEYCODE_MENU);
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr,
+                                                                       ANDROID_KEYCODE_MENU);
 }
 
 void InputMapper::onWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr, JNI_TRUE);
+            Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr,
+                                                                                      JNI_TRUE);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (m_touching) {
@@ -101,7 +105,8 @@ void InputMapper::onWindowEvent(const SDL_WindowEvent& event) {
                 Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(
                     nullptr, nullptr, MOUSE_TOUCH_ID, static_cast<jfloat>(x), static_cast<jfloat>(y));
             }
-            Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr, JNI_FALSE);
+            Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr,
+                                                                                      JNI_FALSE);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (m_minimised) break;

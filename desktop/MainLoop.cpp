@@ -67,7 +67,8 @@ int MainLoop::run() {
 bool MainLoop::pollEvents() {
     if (!m_input) return true;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) m_input->handle(event);
+    while (SDL_PollEvent(&event))
+        m_input->handle(event);
     return !m_input->quitRequested();
 }
 
@@ -89,20 +90,20 @@ void MainLoop::shutdown() {
 
 void MainLoop::touchDown(const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, SCRIPT_TOUCH_ID, view.x,
-                                                                        view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                        view.x, view.y);
 }
 
 void MainLoop::touchMove(const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, SCRIPT_TOUCH_ID, view.x,
-                                                                       view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                       view.x, view.y);
 }
 
 void MainLoop::touchUp(const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, SCRIPT_TOUCH_ID, view.x,
-                                                                      view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                      view.x, view.y);
 }
 
 void MainLoop::backKey() {

@@ -40,8 +40,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
         } else if (arg == "--size") {
             if (!value(text)) return false;
             if (!parseSize(text, out.width, out.height)) {
-                error = "--size wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(MAX_SIDE) + "), not \"" +
-                        text + "\"";
+                error = "--size wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(MAX_SIDE) +
+                        "), not \"" + text + "\"";
                 return false;
             }
         } else if (arg == "--script") {

@@ -26,7 +26,8 @@ bool toCount(const std::string& text, int min, int& out) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // Parses one line's words into a step; a message of what is wrong otherwise.
@@ -44,14 +45,16 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
     } else if (verb == "tap") {
         step.kind = ScriptStep::Kind::TAP;
         if (!(problem = wants(2, "a point: tap X Y")).empty()) return problem;
-        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y)) return "the point is not two numbers";
+        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y))
+            return "the point is not two numbers";
     } else if (verb == "drag") {
         step.kind = ScriptStep::Kind::DRAG;
         if (!(problem = wants(5, "two points and a frame count: drag X1 Y1 X2 Y2 N")).empty()) return problem;
-        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y) || !toFloat(words[3], step.to.x) ||
-            !toFloat(words[4], step.to.y))
+        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y) ||
+            !toFloat(words[3], step.to.x) || !toFloat(words[4], step.to.y))
             return "the points are not four numbers";
-        if (!toCount(words[5], 1, step.frames)) return "\"" + words[5] + "\" is not a frame count of 1 or more";
+        if (!toCount(words[5], 1, step.frames))
+            return "\"" + words[5] + "\" is not a frame count of 1 or more";
     } else if (verb == "back") {
         step.kind = ScriptStep::Kind::BACK;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
@@ -80,7 +83,8 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
         ++number;
         std::istringstream in(line);
         std::vector<std::string> words;
-        for (std::string word; in >> word;) words.push_back(word);
+        for (std::string word; in >> word;)
+            words.push_back(word);
         if (words.empty() || words[0][0] == '#') continue;
         ScriptStep step;
         step.line = number;

@@ -10,11 +10,11 @@ struct ScriptStep {
     enum class Kind { WAIT, TAP, DRAG, BACK, SHOT, QUIT };
 
     Kind kind = Kind::WAIT;
-    int line = 0;           // in the script file
-    int frames = 0;         // WAIT: frames to run; DRAG: frames of moves
-    engine::Vec2 from;      // TAP, DRAG
-    engine::Vec2 to;        // DRAG
-    std::string file;       // SHOT
+    int line = 0;       // in the script file
+    int frames = 0;     // WAIT: frames to run; DRAG: frames of moves
+    engine::Vec2 from;  // TAP, DRAG
+    engine::Vec2 to;    // DRAG
+    std::string file;   // SHOT
 };
 
 // A runner script: one step per line, blank lines and lines starting with '#' skipped.

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     JNI_OnLoad(nullptr, nullptr);
     MainLoop loop(*renderer, window, options.width, options.height);
     if (!options.scriptPath.empty()) loop.setScript(std::move(script));
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width,
+                                                                options.height);
     const int code = loop.run();
 
     MainLoop::shutdown();

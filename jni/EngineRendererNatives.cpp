@@ -24,7 +24,8 @@ engine::TouchDispatcher* touches() {
 // The GL context was lost and made again: what lived in it is made again, nothing else.
 void reloadGraphics() {
     engine::TextureCache::getInstance()->reloadAllTextures();
-    if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(director()->getRenderer())) renderer->reloadDeviceObjects();
+    if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(director()->getRenderer()))
+        renderer->reloadDeviceObjects();
     engine::NotificationCenter::getInstance()->postNotification(EVENT_COME_TO_FOREGROUND);
     // The GL defaults: the 2D projection, and the viewport taken from the view again.
     director()->setProjection(engine::Projection::P2D);
@@ -34,8 +35,8 @@ void reloadGraphics() {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(JNIEnv*, jobject, jint width,
-                                                                                   jint height) {
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(JNIEnv*, jobject,
+                                                                                   jint width, jint height) {
     if (director()->getOpenGLView()) {
         reloadGraphics();
         return;
@@ -51,28 +52,32 @@ JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRe
     director()->mainLoop();
 }
 
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(JNIEnv*, jobject, jint id,
-                                                                                           jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(JNIEnv*, jobject,
+                                                                                           jint id, jfloat x,
+                                                                                           jfloat y) {
     touches()->touchBegan(id, engine::Vec2(x, y));
 }
 
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(JNIEnv*, jobject, jint id,
-                                                                                          jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(JNIEnv*, jobject,
+                                                                                          jint id, jfloat x,
+                                                                                          jfloat y) {
     touches()->touchMoved(id, engine::Vec2(x, y));
 }
 
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(JNIEnv*, jobject, jint id,
-                                                                                         jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(JNIEnv*, jobject,
+                                                                                         jint id, jfloat x,
+                                                                                         jfloat y) {
     touches()->touchEnded(id, engine::Vec2(x, y));
 }
 
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(JNIEnv*, jobject, jint id,
-                                                                                            jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(JNIEnv*, jobject,
+                                                                                            jint id, jfloat x,
+                                                                                            jfloat y) {
     touches()->touchCancelled(id, engine::Vec2(x, y));
 }
 
 JNIEXPORT jboolean JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(JNIEnv*, jobject,
-                                                                                         jint keyCode) {
+                                                                                          jint keyCode) {
     engine::KeypadDispatcher* keypad = director()->getKeypadDispatcher();
     switch (keyCode) {
         case ANDROID_KEYCODE_BACK:

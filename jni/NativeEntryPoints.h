@@ -17,33 +17,41 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(JNIEnv* env, jobject thiz,
                                                                                    jint width, jint height);
 // One frame.
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(JNIEnv* env, jobject thiz);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(JNIEnv* env,
+                                                                                     jobject thiz);
 
 // Touches in view pixels (y down).
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(JNIEnv* env,
-                                                                                           jobject thiz, jint id,
-                                                                                           jfloat x, jfloat y);
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(JNIEnv* env, jobject thiz,
-                                                                                          jint id, jfloat x, jfloat y);
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(JNIEnv* env, jobject thiz,
-                                                                                         jint id, jfloat x, jfloat y);
+                                                                                           jobject thiz,
+                                                                                           jint id, jfloat x,
+                                                                                           jfloat y);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(JNIEnv* env,
+                                                                                          jobject thiz,
+                                                                                          jint id, jfloat x,
+                                                                                          jfloat y);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(JNIEnv* env,
+                                                                                         jobject thiz,
+                                                                                         jint id, jfloat x,
+                                                                                         jfloat y);
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(JNIEnv* env,
-                                                                                            jobject thiz, jint id,
-                                                                                            jfloat x, jfloat y);
+                                                                                            jobject thiz,
+                                                                                            jint id, jfloat x,
+                                                                                            jfloat y);
 
 // Android key codes: KEYCODE_BACK and KEYCODE_MENU are handled (true), others are not.
 JNIEXPORT jboolean JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(JNIEnv* env,
-                                                                                         jobject thiz,
-                                                                                         jint keyCode);
+                                                                                          jobject thiz,
+                                                                                          jint keyCode);
 
 // The activity went to the background and came back.
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(JNIEnv* env, jobject thiz);
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(JNIEnv* env, jobject thiz);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(JNIEnv* env,
+                                                                                      jobject thiz);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(JNIEnv* env,
+                                                                                       jobject thiz);
 
 // The activity's window gained or lost focus.
-JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(JNIEnv* env,
-                                                                                                jobject thiz,
-                                                                                                jboolean hasFocus);
+JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(
+    JNIEnv* env, jobject thiz, jboolean hasFocus);
 }
 
 // The Android key codes the renderer handles.

@@ -39,22 +39,24 @@ const char* signalName(int number) {
 
 // Appends `text` to the buffer at `used`, keeping room for the terminating zero.
 void append(char* buffer, std::size_t size, std::size_t& used, const char* text) {
-    while (*text && used + 1 < size) buffer[used++] = *text++;
+    while (*text && used + 1 < size)
+        buffer[used++] = *text++;
     buffer[used] = '\0';
 }
 
 void appendNumber(char* buffer, std::size_t size, std::size_t& used, long long value) {
     char digits[24];
     int count = 0;
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude && count < static_cast<int>(sizeof digits) - 1);
     if (value < 0) digits[count++] = '-';
     char text[sizeof digits + 1];
-    for (int i = 0; i < count; ++i) text[i] = digits[count - 1 - i];
+    for (int i = 0; i < count; ++i)
+        text[i] = digits[count - 1 - i];
     text[count] = '\0';
     append(buffer, size, used, text);
 }
@@ -143,8 +145,10 @@ bool CrashHandler::install(const std::string& reportDirectory) {
     action.sa_sigaction = onFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (const FatalSignal& signal : FATAL_SIGNALS) sigaddset(&action.sa_mask, signal.number);
-    for (const FatalSignal& signal : FATAL_SIGNALS) sigaction(signal.number, &action, nullptr);
+    for (const FatalSignal& signal : FATAL_SIGNALS)
+        sigaddset(&action.sa_mask, signal.number);
+    for (const FatalSignal& signal : FATAL_SIGNALS)
+        sigaction(signal.number, &action, nullptr);
     return true;
 }
 

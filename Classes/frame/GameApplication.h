@@ -17,7 +17,7 @@
 // animates and resumes, and the actors hear SIG_ENTER_FOREGROUND; the music waits for the focus.
 class GameApplication : public engine::Application {
 public:
-    static constexpr float FRAME_INTERVAL = 1.f / 60.f;
+    static constexpr double FRAME_INTERVAL = 1.0 / 60.0;
 
     GameApplication() = default;
     // Teardown: map outlines, guns, layers, the signal bus with its sound player, the screen and

@@ -14,10 +14,10 @@ constexpr const char* TAG = "SoundPlayer";
 
 // The replay gaps of the table, in ms.
 constexpr SoundPlayer::GapTable DEFAULT_GAPS = {
-    200, 100, 1,   0,   0,   0,   0,    1,    1,    800,  550,  1,    1,    1,    1,   1,   // 0-15
-    1,   1,   1,   1,   1,   300, 300,  300,  300,  300,  300,  600,  600,  600,  600, 4000,  // 16-31
-    4000, 4000, 4000, 4000, 1, 1, 50,   1,    1,    1,    300,  300,  300,  3500, 900, 300,  // 32-47
-    300, 300, 300, 300, 300, 300, 300,  300,  300,  1,    1,    1,    1,    1,    1,          // 48-62
+    200,  100,  1,    0,    0,   0,   0,   1,   1,   800, 550, 1,   1,   1,    1,   1,     // 0-15
+    1,    1,    1,    1,    1,   300, 300, 300, 300, 300, 300, 600, 600, 600,  600, 4000,  // 16-31
+    4000, 4000, 4000, 4000, 1,   1,   50,  1,   1,   1,   300, 300, 300, 3500, 900, 300,   // 32-47
+    300,  300,  300,  300,  300, 300, 300, 300, 300, 1,   1,   1,   1,   1,    1,          // 48-62
 };
 
 // What the GT-I9100 needs instead: its effects take longer to start.
@@ -153,7 +153,8 @@ void SoundPlayer::doPlay(SoundID id) {
     const int64_t played = now();
     LAST_PLAY[id] = played;
     if (isCountVoice(id) || id == SND_BOMB_BIG)
-        for (int voice = SND_COUNT_1; voice <= SND_COUNT_10; ++voice) LAST_PLAY[voice] = played;
+        for (int voice = SND_COUNT_1; voice <= SND_COUNT_10; ++voice)
+            LAST_PLAY[voice] = played;
     engine::log(TAG, "playing sound :%s", SOUND_FILES[id]);
     AudioUtil::playSound(SOUND_FILES[id]);
 }
@@ -200,13 +201,17 @@ void SoundPlayer::playSoundByName(const std::string& path) {
 
 void SoundPlayer::preloadAll() {
     if (getDeviceModelJNI() == GAP_DEVICE_MODEL)
-        for (const DeviceGap& device : GT_I9100_GAPS) SOUND_LEN[device.id] = device.gap;
-    for (int id = 0; id < EFFECT_COUNT; ++id) AudioUtil::preLoadSound(SOUND_FILES[id]);
-    for (int id = EFFECT_COUNT; id < SOUND_COUNT; ++id) AudioUtil::preLoadMusic(SOUND_FILES[id]);
+        for (const DeviceGap& device : GT_I9100_GAPS)
+            SOUND_LEN[device.id] = device.gap;
+    for (int id = 0; id < EFFECT_COUNT; ++id)
+        AudioUtil::preLoadSound(SOUND_FILES[id]);
+    for (int id = EFFECT_COUNT; id < SOUND_COUNT; ++id)
+        AudioUtil::preLoadMusic(SOUND_FILES[id]);
 }
 
 void SoundPlayer::unloadAll() {
-    for (int id = 0; id < EFFECT_COUNT; ++id) AudioUtil::unloadSound(SOUND_FILES[id]);
+    for (int id = 0; id < EFFECT_COUNT; ++id)
+        AudioUtil::unloadSound(SOUND_FILES[id]);
 }
 
 int SoundPlayer::getPendingCount(SoundID id) {

@@ -7,9 +7,8 @@
 
 MenuButton* MenuButton::create(const std::string& caption, const engine::Size& size,
                                std::function<void()> onPress) {
-    return engine::createWith<MenuButton>([&](MenuButton& button) {
-        return button.initWithCaption(caption, size, std::move(onPress));
-    });
+    return engine::createWith<MenuButton>(
+        [&](MenuButton& button) { return button.initWithCaption(caption, size, std::move(onPress)); });
 }
 
 bool MenuButton::initWithCaption(const std::string& caption, const engine::Size& size,

@@ -8,7 +8,8 @@
 #include "menu/MenuButton.h"
 
 MessageDialog* MessageDialog::create(const std::string& text) {
-    return engine::createWith<MessageDialog>([&](MessageDialog& dialog) { return dialog.initWithText(text); });
+    return engine::createWith<MessageDialog>(
+        [&](MessageDialog& dialog) { return dialog.initWithText(text); });
 }
 
 bool MessageDialog::initWithText(const std::string& text) {
@@ -19,8 +20,9 @@ bool MessageDialog::initWithText(const std::string& text) {
     const engine::Size& size = getContentSize();
     const engine::Vec2 centre(size.width / 2.f, size.height / 2.f);
     engine::Sprite* panel = ResourceManager::getInstance()->createSprite(this, PANEL);
-    engine::LabelTTF* label = engine::LabelTTF::create(text, FontConstant::DEFAULT_TTFONT, TEXT_SIZE,
-                                                       engine::Size(TEXT_WIDTH, 0.f), engine::TextHAlignment::CENTER);
+    engine::LabelTTF* label =
+        engine::LabelTTF::create(text, FontConstant::DEFAULT_TTFONT, TEXT_SIZE, engine::Size(TEXT_WIDTH, 0.f),
+                                 engine::TextHAlignment::CENTER);
     m_okButton = MenuButton::create("OK", engine::Size(160.f, 56.f), [this] { close(); });
     if (!panel || !label || !m_okButton) return false;
     panel->setPosition(centre);

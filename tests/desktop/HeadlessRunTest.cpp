@@ -34,7 +34,8 @@ RunResult runRunner(const std::vector<std::string>& args, const std::string& out
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(BC_RUNNER));
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(BC_RUNNER, argv.data());
         _exit(127);
@@ -73,7 +74,8 @@ protected:
         return path;
     }
     RunResult runScript(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--script", writeScript(script), "--data-dir", m_dir.file("data")};
+        std::vector<std::string> args = {"--headless", "--script", writeScript(script), "--data-dir",
+                                         m_dir.file("data")};
         args.insert(args.end(), extra.begin(), extra.end());
         return runRunner(args, m_dir.file("output.txt"));
     }
@@ -90,7 +92,7 @@ TEST_F(HeadlessRunTest, TapOpensTheDialogAndBackClosesIt) {
     const std::string dialog = m_dir.file("dialog.png");
     const std::string after = m_dir.file("after.png");
     const RunResult result = runScript("wait 2\nshot " + before + "\ntap 512 319\nwait 2\nshot " + dialog +
-                           "\nback\nwait 2\nshot " + after + "\nquit\n");
+                                       "\nback\nwait 2\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(pixelIs(before, 5, 5, HUB));
     EXPECT_TRUE(pixelIs(dialog, 5, 5, HUB_UNDER_COVER));
@@ -101,7 +103,8 @@ TEST_F(HeadlessRunTest, TapOpensTheDialogAndBackClosesIt) {
 // Script points are design points: on a surface twice as large the same tap hits the same button.
 TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     const std::string dialog = m_dir.file("dialog.png");
-    const RunResult result = runScript("wait 1\ntap 512 319\nwait 2\nshot " + dialog + "\n", {"--size", "2048x1228"});
+    const RunResult result =
+        runScript("wait 1\ntap 512 319\nwait 2\nshot " + dialog + "\n", {"--size", "2048x1228"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(dialog));
@@ -113,7 +116,8 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
     const RunResult result = runScript("wait 1\ntap here now\nquit\n");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("steps.txt:2: the point is not two numbers"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("steps.txt:2: the point is not two numbers"), std::string::npos)
+        << result.output;
 }
 
 TEST_F(HeadlessRunTest, AScreenshotBeforeTheFirstFrameFails) {

@@ -26,8 +26,8 @@ TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSize) {
 TEST(RunnerOptionsTest, ReadsEveryFlag) {
     RunnerOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--size", "2048x1536", "--headless", "--script", "s.txt", "--data-dir", "/tmp/d"}, options,
-                      error))
+    ASSERT_TRUE(parse({"--size", "2048x1536", "--headless", "--script", "s.txt", "--data-dir", "/tmp/d"},
+                      options, error))
         << error;
     EXPECT_EQ(options.width, 2048);
     EXPECT_EQ(options.height, 1536);
@@ -38,8 +38,16 @@ TEST(RunnerOptionsTest, ReadsEveryFlag) {
 
 TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size"}, {"--size", "1024"}, {"--size", "0x600"}, {"--size", "1024x-5"}, {"--size", "99999x600"},
-        {"--size", "12ax600"}, {"--script"}, {"--data-dir", ""}, {"--fullscreen"}, {"extra"},
+        {"--size"},
+        {"--size", "1024"},
+        {"--size", "0x600"},
+        {"--size", "1024x-5"},
+        {"--size", "99999x600"},
+        {"--size", "12ax600"},
+        {"--script"},
+        {"--data-dir", ""},
+        {"--fullscreen"},
+        {"extra"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);

@@ -39,7 +39,8 @@ ScriptPlayer::Result play(const std::string& text, LogHost& host) {
     EXPECT_TRUE(Script::parse(text, "test", script, error)) << error;
     ScriptPlayer player(script, host);
     ScriptPlayer::Result result;
-    while ((result = player.beforeFrame()) == ScriptPlayer::Result::RUN_FRAME) host.log.push_back("frame");
+    while ((result = player.beforeFrame()) == ScriptPlayer::Result::RUN_FRAME)
+        host.log.push_back("frame");
     return result;
 }
 
@@ -48,11 +49,10 @@ TEST(ScriptPlayerTest, StepsTakeTheirFrames) {
     EXPECT_EQ(play("wait 2\ntap 5 6\nback\ndrag 0 0 10 20 2\nshot a.png\nwait 0\nquit\nwait 5\n", host),
               ScriptPlayer::Result::QUIT);
     const std::vector<std::string> expected = {
-        "frame", "frame",                      // wait 2
-        "down 5 6", "frame", "up 5 6",         // the tap's release comes a frame later
-        "back",                                // at once
-        "down 0 0", "frame", "move 5 10", "frame", "move 10 20", "frame", "up 10 20",
-        "shot a.png",
+        "frame",    "frame",            // wait 2
+        "down 5 6", "frame", "up 5 6",  // the tap's release comes a frame later
+        "back",                         // at once
+        "down 0 0", "frame", "move 5 10", "frame", "move 10 20", "frame", "up 10 20", "shot a.png",
     };
     EXPECT_EQ(host.log, expected);
 }

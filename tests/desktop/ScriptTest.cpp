@@ -72,7 +72,8 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         SCOPED_TRACE(c.line);
         Script script;
         std::string error;
-        EXPECT_FALSE(Script::parse(std::string("wait 1\n# fine\n") + c.line + "\nquit\n", "steps.txt", script, error));
+        EXPECT_FALSE(
+            Script::parse(std::string("wait 1\n# fine\n") + c.line + "\nquit\n", "steps.txt", script, error));
         EXPECT_EQ(error.rfind("steps.txt:3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
         EXPECT_TRUE(script.steps().empty());

@@ -36,7 +36,8 @@ int crashInChild(const std::function<void()>& install, const std::function<void(
 std::vector<fs::path> reportsIn(const std::string& dir) {
     std::vector<fs::path> reports;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().rfind(CrashHandler::REPORT_PREFIX, 0) == 0) reports.push_back(entry.path());
+        if (entry.path().filename().string().rfind(CrashHandler::REPORT_PREFIX, 0) == 0)
+            reports.push_back(entry.path());
     return reports;
 }
 
@@ -88,7 +89,8 @@ TEST(CrashHandlerTest, ReportsTheSignalAndABacktraceThenDiesOfIt) {
         const std::string name = reports[0].filename().string();
         EXPECT_EQ(name.substr(name.size() - 4), ".txt");
         const std::string report = readFile(reports[0]);
-        EXPECT_NE(report.find("signal: " + std::to_string(crash.signal) + " (" + crash.name + ")\n"), std::string::npos)
+        EXPECT_NE(report.find("signal: " + std::to_string(crash.signal) + " (" + crash.name + ")\n"),
+                  std::string::npos)
             << report;
         const std::size_t trace = report.find("backtrace:\n");
         ASSERT_NE(trace, std::string::npos) << report;

@@ -23,8 +23,8 @@ struct Getter {
 
 const Getter GETTERS[] = {
     {"getVersionCode", "()I", JavaValue(42), [] { return JavaValue(getVersionCodeJNI()); }, JavaValue(0)},
-    {"getDeviceModel", "()Ljava/lang/String;", JavaValue("GT-I9100"), [] { return JavaValue(getDeviceModelJNI()); },
-     JavaValue("")},
+    {"getDeviceModel", "()Ljava/lang/String;", JavaValue("GT-I9100"),
+     [] { return JavaValue(getDeviceModelJNI()); }, JavaValue("")},
     {"getIMEI", "()Ljava/lang/String;", JavaValue("356938035643809"), [] { return JavaValue(getIMEIJNI()); },
      JavaValue("")},
     {"getAndroidID", "()Ljava/lang/String;", JavaValue("9774d56d682e549c"),
@@ -42,7 +42,8 @@ TEST(DeviceInfoJniTest, EachGetterCallsItsActivityMethod) {
         platform::ScopedJavaBackend scoped(java);
         EXPECT_EQ(getter.call(), getter.answer);
         ASSERT_EQ(java->calls().size(), 1u);
-        EXPECT_EQ(java->calls()[0], (platform::JavaCallRecord{ACTIVITY, getter.method, getter.signature, {}}));
+        EXPECT_EQ(java->calls()[0],
+                  (platform::JavaCallRecord{ACTIVITY, getter.method, getter.signature, {}}));
     }
 }
 

@@ -56,7 +56,9 @@ public:
         return true;
     }
     void setPlayState(PlayerHandle player, PlayState state) override { players.at(player).state = state; }
-    void setVolumeLevel(PlayerHandle player, int16_t millibels) override { players.at(player).volume = millibels; }
+    void setVolumeLevel(PlayerHandle player, int16_t millibels) override {
+        players.at(player).volume = millibels;
+    }
     bool readAsset(const std::string& path, std::vector<uint8_t>& out) override {
         auto it = assets.find(path);
         if (it == assets.end()) return false;
@@ -66,12 +68,14 @@ public:
 
     int livePlayers() const {
         int live = 0;
-        for (const Player& player : players) live += player.destroyed ? 0 : 1;
+        for (const Player& player : players)
+            live += player.destroyed ? 0 : 1;
         return live;
     }
     std::size_t totalQueued() const {
         std::size_t count = 0;
-        for (const Player& player : players) count += player.queued.size();
+        for (const Player& player : players)
+            count += player.queued.size();
         return count;
     }
 };

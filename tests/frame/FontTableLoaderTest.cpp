@@ -9,7 +9,9 @@ namespace {
 
 class FontTableLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::setLogSink([](const char*, const std::string&) {}); }
+    void SetUp() override {
+        engine::setLogSink([](const char*, const std::string&) {});
+    }
     void TearDown() override {
         engine::FontTable::getInstance()->reset();
         engine::FileUtils::getInstance()->reset();
@@ -25,7 +27,8 @@ TEST_F(FontTableLoaderTest, ThePacksListMapsArialToDejaVu) {
 }
 
 TEST_F(FontTableLoaderTest, EveryNameWithAPathIsRegistered) {
-    EXPECT_FALSE(FontTableLoader::loadText(R"({"Arial": "Font/a.ttf", "Bad": 3, "Empty": "", "Mono": "Font/m.ttf"})"));
+    EXPECT_FALSE(
+        FontTableLoader::loadText(R"({"Arial": "Font/a.ttf", "Bad": 3, "Empty": "", "Mono": "Font/m.ttf"})"));
     EXPECT_EQ(fonts().pathForName("Arial"), "Font/a.ttf");
     EXPECT_EQ(fonts().pathForName("Mono"), "Font/m.ttf");
     EXPECT_FALSE(fonts().isRegistered("Bad"));

@@ -65,7 +65,8 @@ public:
                                                   const std::string& signature,
                                                   const platform::JavaArgs& args) override {
         std::string event = "java " + method;
-        if (!args.empty() && args[0].kind() == platform::JavaValue::Kind::STRING) event += " " + args[0].asString();
+        if (!args.empty() && args[0].kind() == platform::JavaValue::Kind::STRING)
+            event += " " + args[0].asString();
         m_test.m_events.push_back(event);
         return m_host->callStatic(classPath, method, signature, args);
     }

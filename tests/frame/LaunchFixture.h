@@ -31,7 +31,8 @@ protected:
     // Runs one frame `dt` seconds after the previous one.
     void frame(float dt = 1.f / 60.f);
     void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
+        for (int i = 0; i < count; ++i)
+            frame();
     }
     int64_t nowMs() const;
 

@@ -62,7 +62,8 @@ TEST_F(LaunchTest, LaunchRunsItsStepsInOrder) {
     onFirstPreload = [&state] {
         Director* director = Director::getInstance();
         engine::GLView* view = engine::GLView::getShared();
-        state.viewSet = director->getOpenGLView() == view && director->getProjection() == engine::Projection::P2D;
+        state.viewSet =
+            director->getOpenGLView() == view && director->getProjection() == engine::Projection::P2D;
         state.screenMade = Screen::getCurrentScreen() != nullptr;
         state.design = view->getDesignResolutionSize();
         state.noBorder = view->getResolutionPolicy() == engine::ResolutionPolicy::NO_BORDER;
@@ -143,9 +144,9 @@ TEST_F(LaunchTest, DesignResolutionIsTheScaledDesignSize) {
     };
     const Case cases[] = {
         {1024, 614, 1024, 614},
-        {2048, 1536, 1024, 768},  // squarer than the design: taller
+        {2048, 1536, 1024, 768},     // squarer than the design: taller
         {2560, 1080, 1455.4f, 614},  // wider: longer
-        {614, 1024, 1024, 614},  // a portrait surface is taken as landscape
+        {614, 1024, 1024, 614},      // a portrait surface is taken as landscape
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -167,10 +168,11 @@ TEST_F(LaunchTest, DelayedAndRepeatedSoundsPlayInTheMenu) {
     EXPECT_TRUE(SoundPlayer::play(SND_HEAD_SHOT, 1, 10));
     EXPECT_TRUE(SoundPlayer::play(SND_ADD_MONEY, 2, 0));
     frames(3);
-    EXPECT_EQ(audio().callsOf("playEffect"),
-              (std::vector<engine::AudioCall>{engine::AudioCall("playEffect", "Audio/add_money.ogg", false, 1),
-                                              engine::AudioCall("playEffect", "Audio/add_money.ogg", false, 2),
-                                              engine::AudioCall("playEffect", "Audio/head_shot.ogg", false, 3)}));
+    EXPECT_EQ(
+        audio().callsOf("playEffect"),
+        (std::vector<engine::AudioCall>{engine::AudioCall("playEffect", "Audio/add_money.ogg", false, 1),
+                                        engine::AudioCall("playEffect", "Audio/add_money.ogg", false, 2),
+                                        engine::AudioCall("playEffect", "Audio/head_shot.ogg", false, 3)}));
 }
 
 class ProbeLayer : public Layer {
@@ -236,16 +238,18 @@ TEST_F(LaunchTest, BackgroundAndForegroundReachEveryTerminalButTheSystem) {
     EXPECT_FALSE(director->isAnimating());
     EXPECT_TRUE(JniUtils::s_bBgMusicPaused);
     EXPECT_EQ(audio().getCalls(), std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic")});
-    const std::vector<std::string> background = {"1 heard 23 from 0", "2 heard 23 from 0", "4 heard 23 from 0",
-                                                 "5 heard 23 from 0", "6 heard 23 from 0", "7 heard 23 from 0"};
+    const std::vector<std::string> background = {"1 heard 23 from 0", "2 heard 23 from 0",
+                                                 "4 heard 23 from 0", "5 heard 23 from 0",
+                                                 "6 heard 23 from 0", "7 heard 23 from 0"};
     EXPECT_EQ(heard, background);
 
     heard.clear();
     app->applicationWillEnterForeground();
     EXPECT_FALSE(director->isPaused());
     EXPECT_TRUE(director->isAnimating());
-    const std::vector<std::string> foreground = {"1 heard 24 from 0", "2 heard 24 from 0", "4 heard 24 from 0",
-                                                 "5 heard 24 from 0", "6 heard 24 from 0", "7 heard 24 from 0"};
+    const std::vector<std::string> foreground = {"1 heard 24 from 0", "2 heard 24 from 0",
+                                                 "4 heard 24 from 0", "5 heard 24 from 0",
+                                                 "6 heard 24 from 0", "7 heard 24 from 0"};
     EXPECT_EQ(heard, foreground);
     // The music waits for the window's focus.
     EXPECT_EQ(audio().getCalls(), std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic")});
@@ -272,8 +276,9 @@ TEST_F(LaunchTest, TeardownReleasesGunsLayersBusScreenAndEffectsInOrder) {
     frame();
     auto* terminal = new ProbeTerminal(&events, 6);
     terminal->onRelease = [this, &events] {
-        events.push_back(std::string("bus released, screen ") + (Screen::getCurrentScreen() ? "kept" : "gone") +
-                         ", effects unloaded " + std::to_string(audio().callsOf("unloadEffect").size()));
+        events.push_back(std::string("bus released, screen ") +
+                         (Screen::getCurrentScreen() ? "kept" : "gone") + ", effects unloaded " +
+                         std::to_string(audio().callsOf("unloadEffect").size()));
     };
     SignalDispatcher::registerTerminal(TERM_REPORT, terminal);
     terminal->release();

@@ -40,7 +40,8 @@ protected:
     // Plays the effect on the pool and returns the player that took it, or -1.
     int playerOf(OpenSLSoundPool& pool, int id) const {
         for (std::size_t i = 0; i < pool.getPlayerCount(); ++i)
-            if (pool.getPlayerAt(i)->isBusy() && pool.getPlayerAt(i)->getEffectId() == id) return static_cast<int>(i);
+            if (pool.getPlayerAt(i)->isBusy() && pool.getPlayerAt(i)->getEffectId() == id)
+                return static_cast<int>(i);
         return -1;
     }
 
@@ -80,7 +81,8 @@ TEST_F(OpenSLSoundPoolTest, WithoutTheAndroidLibraryNoEngineIsMade) {
     auto pool = openPool();
     EXPECT_FALSE(pool->hasEngine());
     EXPECT_EQ(pool->getPlayerCount(), 0u);
-    EXPECT_TRUE(logged("OPENSL_ENGINE: libandroid.so: cannot open shared object file: No such file or directory"));
+    EXPECT_TRUE(
+        logged("OPENSL_ENGINE: libandroid.so: cannot open shared object file: No such file or directory"));
 }
 
 TEST_F(OpenSLSoundPoolTest, PreloadReadsEachFileOnce) {
@@ -113,14 +115,16 @@ TEST_F(OpenSLSoundPoolTest, PlayQueuesTheWholeFileOnTheFirstFreePlayer) {
     EXPECT_EQ(m_platform.players[0].volume, -2000);
 
     pool->playEffect(OpenSLSoundPool::effectIdOf("Audio/other.wav"));
-    EXPECT_TRUE(logged("OPENSL_ENGINE: not loaded: " + std::to_string(OpenSLSoundPool::effectIdOf("Audio/other.wav"))));
+    EXPECT_TRUE(logged("OPENSL_ENGINE: not loaded: " +
+                       std::to_string(OpenSLSoundPool::effectIdOf("Audio/other.wav"))));
     EXPECT_EQ(m_platform.totalQueued(), 2u);
 }
 
 TEST_F(OpenSLSoundPoolTest, NinthPlayFindsNoBufferUntilOneFinishes) {
     auto pool = openPool();
     const int shot = pool->preloadEffect("Audio/shot.wav");
-    for (int i = 0; i < 8; ++i) pool->playEffect(shot);
+    for (int i = 0; i < 8; ++i)
+        pool->playEffect(shot);
     EXPECT_FALSE(logged("OPENSL_ENGINE: no available buffer"));
     pool->playEffect(shot);
     EXPECT_TRUE(logged("OPENSL_ENGINE: no available buffer"));
@@ -160,7 +164,8 @@ TEST_F(OpenSLSoundPoolTest, StopFreesThePlayersOfOneEffect) {
     EXPECT_EQ(m_platform.players[0].state, PlayState::PLAYING);
 
     pool->stopAllEffects();
-    for (std::size_t i = 0; i < pool->getPlayerCount(); ++i) EXPECT_FALSE(pool->getPlayerAt(i)->isBusy());
+    for (std::size_t i = 0; i < pool->getPlayerCount(); ++i)
+        EXPECT_FALSE(pool->getPlayerAt(i)->isBusy());
     EXPECT_EQ(m_platform.players[1].state, PlayState::STOPPED);
 }
 
@@ -176,7 +181,8 @@ TEST_F(OpenSLSoundPoolTest, VolumeIsKeptInMillibels) {
         pool->setEffectsVolume(c.volume);
         EXPECT_EQ(pool->getVolumeLevel(), c.millibels);
         EXPECT_FLOAT_EQ(pool->getEffectsVolume(), c.volume);
-        for (const auto& player : m_platform.players) EXPECT_EQ(player.volume, c.millibels);
+        for (const auto& player : m_platform.players)
+            EXPECT_EQ(player.volume, c.millibels);
     }
 }
 
@@ -210,7 +216,8 @@ TEST_F(OpenSLSoundPoolTest, EffectEngineGoesOnWithoutAPoolWhenTheLibraryIsMissin
     EXPECT_FALSE(openSL.stopEffect(1));
     openSL.stopAllEffects();
     EXPECT_EQ(openSL.getPool(), nullptr);
-    EXPECT_TRUE(logged("OPENSL_ENGINE: libOpenSLES.so: cannot open shared object file: No such file or directory"));
+    EXPECT_TRUE(
+        logged("OPENSL_ENGINE: libOpenSLES.so: cannot open shared object file: No such file or directory"));
 }
 
 TEST_F(OpenSLSoundPoolTest, EffectEnginePreloadsThenPlays) {

@@ -33,7 +33,8 @@ protected:
     std::unique_ptr<RoutedAudioEngine> make(const std::string& model) {
         auto backend = std::make_unique<engine::RecordingAudioEngine>();
         m_backend = backend.get();
-        return std::make_unique<RoutedAudioEngine>(std::move(backend), model, [this] { return m_openSL.get(); });
+        return std::make_unique<RoutedAudioEngine>(std::move(backend), model,
+                                                   [this] { return m_openSL.get(); });
     }
 
     FakeOpenSLPlatform* m_platform = nullptr;
@@ -84,7 +85,8 @@ TEST_F(RoutedAudioEngineTest, StopAsksOpenSLFirst) {
     EXPECT_EQ(m_platform->players[0].state, OpenSLPlatform::PlayState::STOPPED);
     // An id OpenSL does not know stops on the backend.
     audio->stopEffect(7);
-    EXPECT_EQ(m_backend->callsOf("stopEffect"), std::vector<AudioCall>{AudioCall("stopEffect", "", false, 7)});
+    EXPECT_EQ(m_backend->callsOf("stopEffect"),
+              std::vector<AudioCall>{AudioCall("stopEffect", "", false, 7)});
 }
 
 TEST_F(RoutedAudioEngineTest, StopAllAndVolumeReachBoth) {
@@ -107,11 +109,13 @@ TEST_F(RoutedAudioEngineTest, PreloadAndUnloadFollowTheRoute) {
     audio->preloadEffect("Audio/shot.wav");
     audio->preloadEffect("Audio/click.ogg");
     EXPECT_TRUE(m_openSL->getPool()->isLoaded(OpenSLSoundPool::effectIdOf("Audio/shot.wav")));
-    EXPECT_EQ(m_backend->callsOf("preloadEffect"), std::vector<AudioCall>{AudioCall("preloadEffect", "Audio/click.ogg")});
+    EXPECT_EQ(m_backend->callsOf("preloadEffect"),
+              std::vector<AudioCall>{AudioCall("preloadEffect", "Audio/click.ogg")});
     audio->unloadEffect("Audio/shot.wav");
     audio->unloadEffect("Audio/click.ogg");
     EXPECT_FALSE(m_openSL->getPool()->isLoaded(OpenSLSoundPool::effectIdOf("Audio/shot.wav")));
-    EXPECT_EQ(m_backend->callsOf("unloadEffect"), std::vector<AudioCall>{AudioCall("unloadEffect", "Audio/click.ogg")});
+    EXPECT_EQ(m_backend->callsOf("unloadEffect"),
+              std::vector<AudioCall>{AudioCall("unloadEffect", "Audio/click.ogg")});
 }
 
 TEST_F(RoutedAudioEngineTest, MusicAlwaysGoesToTheBackend) {
@@ -122,10 +126,12 @@ TEST_F(RoutedAudioEngineTest, MusicAlwaysGoesToTheBackend) {
     audio->pauseMusic();
     audio->resumeMusic();
     audio->stopMusic();
-    const std::vector<AudioCall> expected = {
-        AudioCall("preloadMusic", "Audio/bg.wav"), AudioCall("playMusic", "Audio/bg.wav", true),
-        AudioCall("setMusicVolume", "", false, 0, 0.8f), AudioCall("pauseMusic"), AudioCall("resumeMusic"),
-        AudioCall("stopMusic")};
+    const std::vector<AudioCall> expected = {AudioCall("preloadMusic", "Audio/bg.wav"),
+                                             AudioCall("playMusic", "Audio/bg.wav", true),
+                                             AudioCall("setMusicVolume", "", false, 0, 0.8f),
+                                             AudioCall("pauseMusic"),
+                                             AudioCall("resumeMusic"),
+                                             AudioCall("stopMusic")};
     EXPECT_EQ(m_backend->getCalls(), expected);
     EXPECT_EQ(m_platform->totalQueued(), 0u);
 }
@@ -138,7 +144,8 @@ TEST_F(RoutedAudioEngineTest, EffectsAreNeverPausedOrResumed) {
     audio->resumeAllEffects();
     EXPECT_TRUE(m_backend->getCalls().empty());
     for (const char* name : {"pauseEffect", "pauseAllEffects", "resumeEffect", "resumeAllEffects"})
-        EXPECT_NE(std::find(m_log.begin(), m_log.end(), std::string("Device Model: ") + name + " is not allowed to call!"),
+        EXPECT_NE(std::find(m_log.begin(), m_log.end(),
+                            std::string("Device Model: ") + name + " is not allowed to call!"),
                   m_log.end());
 }
 

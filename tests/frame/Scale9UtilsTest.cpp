@@ -18,7 +18,8 @@ class Scale9UtilsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR, BC_SOURCE_DIR "/tests/fixtures/engine"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {BC_RESOURCE_DIR, BC_SOURCE_DIR "/tests/fixtures/engine"});
     }
     void TearDown() override {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -59,8 +60,8 @@ TEST_F(Scale9UtilsTest, ButtonFramesAreTheNineSliceButtonPictures) {
 }
 
 TEST_F(Scale9UtilsTest, Scale9SpriteOfAFileTakesTheSizeGiven) {
-    engine::Scale9Sprite* sprite =
-        Utils::createScale9Sprite("button_frame.png", Rect(0, 0, 70, 44), Rect(10, 15, 50, 14), engine::Size(300, 64));
+    engine::Scale9Sprite* sprite = Utils::createScale9Sprite("button_frame.png", Rect(0, 0, 70, 44),
+                                                             Rect(10, 15, 50, 14), engine::Size(300, 64));
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->getContentSize().width, 300.f);
     EXPECT_FLOAT_EQ(sprite->getContentSize().height, 64.f);

@@ -89,7 +89,8 @@ const SoundRow SOUND_TABLE[] = {
     {SND_BG_BOSS, "Audio/bg_boss.ogg", 1, true},
     {SND_UI_BG, "Audio/ui_bg.ogg", 1, true},
     {SND_WIN, "Audio/win.ogg", 1, true},
-    {SND_LOSE, "Audio/lose.ogg", 1, true},};
+    {SND_LOSE, "Audio/lose.ogg", 1, true},
+};
 
 class SoundPlayerTest : public SoundTest {};
 
@@ -202,7 +203,8 @@ TEST_F(SoundPlayerTest, CountVoicesShareTheirGap) {
         {SND_COUNT_3, 300, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "after " << SoundPlayer::SOUND_FILES[c.first] << " by " << c.after);
+        SCOPED_TRACE(testing::Message()
+                     << "after " << SoundPlayer::SOUND_FILES[c.first] << " by " << c.after);
         SoundPlayer::reset();
         m_audio->clearCalls();
         ASSERT_TRUE(SoundPlayer::play(c.first, 1, 0));
@@ -262,7 +264,8 @@ TEST_F(SoundPlayerTest, SwitchedOffSoundsKeepTheirTimes) {
     Player::setSoundEnabled(true);
     advanceMs(100);
     EXPECT_TRUE(SoundPlayer::play(SND_CLICK, 1, 0));
-    EXPECT_EQ(m_audio->callsOf("setEffectsVolume"), std::vector<AudioCall>{AudioCall("setEffectsVolume", "", false, 0, 1.f)});
+    EXPECT_EQ(m_audio->callsOf("setEffectsVolume"),
+              std::vector<AudioCall>{AudioCall("setEffectsVolume", "", false, 0, 1.f)});
     EXPECT_EQ(playsOf("Audio/click.ogg"), 1);
 }
 
@@ -338,7 +341,7 @@ protected:
 };
 
 TEST_F(SoundSignalTest, AlertSoundsOnlyWhileTheBattleRuns) {
-    const GameState states[] = {GAME_STATE_READY, GAME_STATE_GUIDE, GAME_STATE_RUNNING,
+    const GameState states[] = {GAME_STATE_READY,  GAME_STATE_GUIDE, GAME_STATE_RUNNING,
                                 GAME_STATE_PAUSED, GAME_STATE_WON,   GAME_STATE_OVER};
     for (GameState state : states) {
         SCOPED_TRACE(state);
@@ -374,8 +377,12 @@ TEST_F(SoundSignalTest, GameStartPlaysTheMusicOfTheMissionsDifficulty) {
         int difficulty;
         const char* music;  // null: none
     };
-    const Case cases[] = {{0, "Audio/bg_easy.ogg"},   {1, "Audio/bg_easy.ogg"}, {2, "Audio/bg_normal.ogg"},
-                          {3, "Audio/bg_normal.ogg"}, {4, "Audio/bg_boss.ogg"}, {5, nullptr},
+    const Case cases[] = {{0, "Audio/bg_easy.ogg"},
+                          {1, "Audio/bg_easy.ogg"},
+                          {2, "Audio/bg_normal.ogg"},
+                          {3, "Audio/bg_normal.ogg"},
+                          {4, "Audio/bg_boss.ogg"},
+                          {5, nullptr},
                           {-1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);

@@ -45,7 +45,8 @@ void SoundTest::frameAfterMs(int64_t ms) {
 
 std::vector<std::string> SoundTest::effectsPlayed() const {
     std::vector<std::string> paths;
-    for (const engine::AudioCall& call : m_audio->callsOf("playEffect")) paths.push_back(call.path);
+    for (const engine::AudioCall& call : m_audio->callsOf("playEffect"))
+        paths.push_back(call.path);
     return paths;
 }
 

@@ -56,7 +56,8 @@ protected:
     // The centre of a node in view pixels (y down).
     static engine::Vec2 pixelsOf(const engine::Node* node) {
         const engine::Size& size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+        const engine::Vec2 centre =
+            node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
         return engine::GLView::getShared()->convertDesignToView(centre);
     }
     static void tapPixels(const engine::Vec2& p) {
@@ -64,11 +65,12 @@ protected:
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, 0, p.x, p.y);
     }
     static bool key(jint code) {
-        return Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, code) == JNI_TRUE;
+        return Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, code) ==
+               JNI_TRUE;
     }
     static void focus(bool hasFocus) {
-        Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr,
-                                                                                 hasFocus ? JNI_TRUE : JNI_FALSE);
+        Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(
+            nullptr, nullptr, hasFocus ? JNI_TRUE : JNI_FALSE);
     }
 };
 
@@ -219,8 +221,8 @@ TEST_F(JniEntryPointsTest, FocusPausesAndResumesTheMusic) {
     EXPECT_TRUE(JniUtils::s_bWindowHasFocus);
     EXPECT_FALSE(JniUtils::s_bBgMusicPaused);
     focus(true);
-    EXPECT_EQ(audio().getCalls(),
-              (std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic"), engine::AudioCall("resumeMusic")}));
+    EXPECT_EQ(audio().getCalls(), (std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic"),
+                                                                  engine::AudioCall("resumeMusic")}));
 
     audio().clearCalls();
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(nullptr, nullptr);

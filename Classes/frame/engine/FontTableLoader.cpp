@@ -29,7 +29,8 @@ bool FontTableLoader::loadText(const std::string& text) {
     bool ok = true;
     for (const auto& [name, path] : root.items()) {
         if (!path.is_string() || path.get<std::string>().empty()) {
-            engine::log(TAG, "%s: font \"%s\" has no path; it takes the default font", FONT_LIST, name.c_str());
+            engine::log(TAG, "%s: font \"%s\" has no path; it takes the default font", FONT_LIST,
+                        name.c_str());
             ok = false;
             continue;
         }

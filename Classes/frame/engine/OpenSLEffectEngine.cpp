@@ -9,11 +9,11 @@ constexpr const char* TAG = "OPENSL_ENGINE";
 
 OpenSLEffectEngine* OpenSLEffectEngine::sharedEngine() {
     static OpenSLEffectEngine s_engine(std::make_unique<DlOpenSLPlatform>());
-    s_engine.ensurePool();
     return &s_engine;
 }
 
-OpenSLEffectEngine::OpenSLEffectEngine(std::unique_ptr<OpenSLPlatform> platform) : m_platform(std::move(platform)) {}
+OpenSLEffectEngine::OpenSLEffectEngine(std::unique_ptr<OpenSLPlatform> platform)
+    : m_platform(std::move(platform)) {}
 
 OpenSLEffectEngine::~OpenSLEffectEngine() {
     end();

@@ -6,9 +6,9 @@
 #include "frame/engine/OpenSLPlatform.h"
 #include "frame/engine/OpenSLSoundPool.h"
 
-// The owner of the OpenSL ES effect pool and of the opened OpenSL ES library. Every call first
-// makes sure the pool exists: the library is opened on demand, and when that fails the loader's
-// error is logged and the call goes on without a pool (it plays and stops nothing).
+// The owner of the OpenSL ES effect pool and of the opened OpenSL ES library. Every effect call
+// first makes sure the pool exists: the library is opened on demand, and when that fails the
+// loader's error is logged and the call goes on without a pool (it plays and stops nothing).
 class OpenSLEffectEngine {
 public:
     static constexpr const char* LIBRARY = "libOpenSLES.so";

@@ -140,7 +140,8 @@ void OpenSLSoundPool::unloadEffect(const std::string& path) {
 
 void OpenSLSoundPool::setEffectsVolume(float volume) {
     m_volume = millibelsOf(volume);
-    for (auto& player : m_players) m_platform.setVolumeLevel(player->getPlayer(), m_volume);
+    for (auto& player : m_players)
+        m_platform.setVolumeLevel(player->getPlayer(), m_volume);
 }
 
 float OpenSLSoundPool::getEffectsVolume() const {

@@ -56,7 +56,9 @@ public:
 
     bool isLoaded(int effectId) const { return m_effects.count(effectId) != 0; }
     std::size_t getPlayerCount() const { return m_players.size(); }
-    const BufferQueue* getPlayerAt(std::size_t i) const { return i < m_players.size() ? m_players[i].get() : nullptr; }
+    const BufferQueue* getPlayerAt(std::size_t i) const {
+        return i < m_players.size() ? m_players[i].get() : nullptr;
+    }
     int16_t getVolumeLevel() const { return m_volume; }
 
 protected:

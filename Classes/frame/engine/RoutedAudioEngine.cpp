@@ -8,17 +8,18 @@
 
 void RoutedAudioEngine::install() {
     if (dynamic_cast<RoutedAudioEngine*>(engine::AudioEngine::getInstance())) return;
-    auto routedEngine = std::make_unique<RoutedAudioEngine>(engine::AudioEngine::releaseBackend(),
-                                                            getDeviceModelJNI(), &OpenSLEffectEngine::sharedEngine);
+    auto routedEngine = std::make_unique<RoutedAudioEngine>(
+        engine::AudioEngine::releaseBackend(), getDeviceModelJNI(), &OpenSLEffectEngine::sharedEngine);
     engine::AudioEngine::setBackend(std::move(routedEngine));
 }
 
 bool RoutedAudioEngine::isOpenSLModel(const std::string& deviceModel) {
-    return deviceModel.compare(0, std::char_traits<char>::length(OPENSL_MODEL_PREFIX), OPENSL_MODEL_PREFIX) == 0;
+    return deviceModel.compare(0, std::char_traits<char>::length(OPENSL_MODEL_PREFIX), OPENSL_MODEL_PREFIX) ==
+           0;
 }
 
-RoutedAudioEngine::RoutedAudioEngine(std::unique_ptr<engine::AudioEngine> backend, const std::string& deviceModel,
-                                     OpenSLSource openSL)
+RoutedAudioEngine::RoutedAudioEngine(std::unique_ptr<engine::AudioEngine> backend,
+                                     const std::string& deviceModel, OpenSLSource openSL)
     : m_backend(std::move(backend)), m_openSL(std::move(openSL)) {
     engine::log(TAG, "%s", deviceModel.c_str());
     if (isOpenSLModel(deviceModel) && m_openSL) {
@@ -33,7 +34,8 @@ RoutedAudioEngine::~RoutedAudioEngine() {
 
 bool RoutedAudioEngine::routed(const std::string& path) const {
     const std::size_t suffix = std::char_traits<char>::length(OPENSL_SUFFIX);
-    return m_useOpenSL && path.size() >= suffix && path.compare(path.size() - suffix, suffix, OPENSL_SUFFIX) == 0;
+    return m_useOpenSL && path.size() >= suffix &&
+           path.compare(path.size() - suffix, suffix, OPENSL_SUFFIX) == 0;
 }
 
 void RoutedAudioEngine::preloadMusic(const std::string& path) {
