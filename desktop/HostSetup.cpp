@@ -9,6 +9,7 @@
 #include "engine/audio/sdl/SdlMixerAudioEngine.h"
 #include "engine/files/FileUtils.h"
 #include "frame/Settings.h"
+#include "net/platform/ActivityNatives.h"
 #include "platform/JavaBackend.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -51,6 +52,15 @@ bool HostSetup::install(const std::string& dataDir, std::string& error) {
     host.country = settings->getString(Settings::DESKTOP_COUNTRY, host.country);
     host.osVersion = settings->getString(Settings::DESKTOP_OS_VERSION, host.osVersion);
     host.locale = settings->getString(Settings::DESKTOP_LOCALE, host.locale);
+    host.versionName = settings->getString(Settings::DESKTOP_VERSION_NAME, host.versionName);
+    host.purchaseResult = settings->getString(Settings::DESKTOP_PURCHASE_RESULT, host.purchaseResult);
+    // The store's answers reach the game as the activity's purchase natives would hand them on.
+    host.purchaseCallbacks.nativeOnBuy = [](const std::string& productId) {
+        ActivityNatives::onBuy(productId);
+    };
+    host.purchaseCallbacks.nativeCancelBuy = [](const std::string& productId) {
+        ActivityNatives::cancelBuy(productId);
+    };
     platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
 
     engine::AudioEngine::setBackend(std::make_unique<engine::SdlMixerAudioEngine>());

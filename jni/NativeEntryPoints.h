@@ -2,13 +2,14 @@
 
 #include <jni.h>
 
-// The library's exported natives, as the Java side calls them. The engine's renderer calls the
-// natives of com.varnholde.brindlecaskorn.EngineRenderer on its GL thread; the activity calls
-// nativeOnWindowFocusChanged. The desktop runner and the tests call them the same way, with a null
-// JNIEnv and object (none of them needs a Java object).
+// The library's exported natives that the desktop runner uses, as the Java side calls them. The
+// engine's renderer calls the natives of com.varnholde.brindlecaskorn.EngineRenderer on its GL
+// thread; the activity calls nativeOnWindowFocusChanged (its other natives, for purchases and the
+// offer wall, are in GameActivityNatives.cpp). The desktop runner and the tests call these with a
+// null JNIEnv and object: none of them needs a Java object.
 extern "C" {
 
-// Keeps the virtual machine; reports JNI 1.4.
+// Installs the JNI backend over the virtual machine (none without one); reports JNI 1.4.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
 // The surface was made: the first time launches the game; later (the GL context was lost and
@@ -49,7 +50,7 @@ JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOn
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(JNIEnv* env,
                                                                                        jobject thiz);
 
-// The activity's window gained or lost focus.
+// The activity's window gained or lost focus; takes effect at the end of the next frame.
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(
     JNIEnv* env, jobject thiz, jboolean hasFocus);
 }

@@ -3,6 +3,9 @@
 #include "battle/BaseMission.h"
 #include "vs/ReportManager.h"
 
+BackgroundLayer* GameData::s_backgroundLayer = nullptr;
+bool GameData::s_isInUI = false;
+bool GameData::s_isAdLoaded = false;
 int GameData::s_dataVersion = 0;
 GameState GameData::s_gameState = GAME_STATE_RUNNING;
 engine::RefPtr<BaseMission> GameData::s_currentMission;

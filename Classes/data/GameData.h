@@ -2,6 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 
+class BackgroundLayer;
 class BaseMission;
 
 enum GameState {
@@ -14,9 +15,16 @@ enum GameState {
 };
 
 // The tuning data and the state shared by the battle and the hub, all static. Only what the
-// start-up, the teardown and the sound player use is here so far.
+// start-up, the teardown, the sound player and the Java bridges use is here so far.
 class GameData {
 public:
+    // The live hub, set when it is built and cleared when a battle scene is built.
+    static BackgroundLayer* s_backgroundLayer;
+    // The hub, not a battle, is showing.
+    static bool s_isInUI;
+    // An advertisement is ready (reported by the Java side).
+    static bool s_isAdLoaded;
+
     // Loads the tuning data at launch; the battle reports' state last.
     static void init();
     // Application teardown.

@@ -8,22 +8,20 @@ constexpr const char* KEY_SOUND_ENABLED = "prefs_key_sound_enabled";
 constexpr const char* KEY_MUSIC_ENABLED = "prefs_key_music_enabled";
 constexpr const char* KEY_LEVEL = "prefs_key_level";
 constexpr const char* KEY_CASH = "prefs_key_cash";
+constexpr const char* KEY_PAID = "prefs_key_paid";
 constexpr const char* KEY_DIAMONDS = "prefs_key_coins";
+constexpr int DEFAULT_LEVEL = 1;
+constexpr int DEFAULT_CASH = 20000;
+constexpr int DEFAULT_DIAMONDS = 20;
 }  // namespace
 
 bool Player::s_soundEnabled = true;
 bool Player::s_musicEnabled = true;
-int Player::s_level = 1;
-int Player::s_cash = 20000;
-int Player::s_diamonds = 20;
 
 void Player::init() {
     const Preferences* prefs = Preferences::getInstance();
     s_soundEnabled = prefs->getBoolForKey(KEY_SOUND_ENABLED, true);
     s_musicEnabled = prefs->getBoolForKey(KEY_MUSIC_ENABLED, true);
-    s_level = prefs->getIntForKey(KEY_LEVEL, 1);
-    s_cash = prefs->getIntForKey(KEY_CASH, 20000);
-    s_diamonds = prefs->getIntForKey(KEY_DIAMONDS, 20);
 }
 
 void Player::setSoundEnabled(bool enabled) {
@@ -38,4 +36,32 @@ void Player::setMusicEnabled(bool enabled) {
         SoundPlayer::repalyBGMusic();
     else
         SoundPlayer::stopBGMusic();
+}
+
+int Player::getLevel() {
+    return Preferences::getInstance()->getIntForKey(KEY_LEVEL, DEFAULT_LEVEL);
+}
+
+int Player::getCoins() {
+    return Preferences::getInstance()->getIntForKey(KEY_CASH, DEFAULT_CASH);
+}
+
+int Player::getDiamonds() {
+    return Preferences::getInstance()->getIntForKey(KEY_DIAMONDS, DEFAULT_DIAMONDS);
+}
+
+bool Player::isPaid() {
+    return Preferences::getInstance()->getBoolForKey(KEY_PAID, false);
+}
+
+void Player::setPaid() {
+    Preferences::getInstance()->setBoolForKey(KEY_PAID, true);
+}
+
+bool Player::changeDiamond(int delta) {
+    Preferences* prefs = Preferences::getInstance();
+    const int balance = prefs->getIntForKey(KEY_DIAMONDS, DEFAULT_DIAMONDS);
+    if (balance + delta < 0) return false;
+    prefs->setIntForKey(KEY_DIAMONDS, balance + delta);
+    return true;
 }

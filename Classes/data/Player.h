@@ -1,10 +1,10 @@
 #pragma once
 
-// The player profile, all static, kept in the preference store. Only the switches and balances
-// the start-up and the sound player read are here so far.
+// The player profile, all static, kept in the preference store. Only what the start-up, the
+// sound player and the Java bridges use is here so far.
 class Player {
 public:
-    // Reads the stored values; called once at launch.
+    // Reads the stored switches; called once at launch.
     static void init();
 
     static bool isSoundEnabled() { return s_soundEnabled; }
@@ -13,16 +13,21 @@ public:
     // Stores the switch, then starts the music last played again, or stops it.
     static void setMusicEnabled(bool enabled);
 
-    static int getLevel() { return s_level; }
-    // The cash balance ("prefs_key_cash").
-    static int getCoins() { return s_cash; }
-    // The diamond balance ("prefs_key_coins").
-    static int getDiamonds() { return s_diamonds; }
+    // The stored level ("prefs_key_level", default 1).
+    static int getLevel();
+    // The cash balance ("prefs_key_cash", default 20000).
+    static int getCoins();
+    // The diamond balance ("prefs_key_coins", default 20).
+    static int getDiamonds();
+
+    // Whether anything was ever bought with real money ("prefs_key_paid", default false).
+    static bool isPaid();
+    static void setPaid();
+    // Reloads the diamonds from their key (default 20); refuses a change below 0 (false, nothing
+    // changed), else stores the new balance.
+    static bool changeDiamond(int delta);
 
 private:
     static bool s_soundEnabled;
     static bool s_musicEnabled;
-    static int s_level;
-    static int s_cash;
-    static int s_diamonds;
 };

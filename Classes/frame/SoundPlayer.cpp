@@ -7,7 +7,7 @@
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "frame/AudioUtil.h"
-#include "frame/DeviceInfoJni.h"
+#include "net/platform/DeviceJni.h"
 
 namespace {
 constexpr const char* TAG = "SoundPlayer";

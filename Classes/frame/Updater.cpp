@@ -2,6 +2,7 @@
 
 #include "frame/UILayerManager.h"
 #include "net/NetworkUpdater.h"
+#include "net/platform/NativeCallQueue.h"
 
 Updater* Updater::getInstance() {
     static Updater s_instance;
@@ -11,4 +12,5 @@ Updater* Updater::getInstance() {
 void Updater::onEveryFrame(float) {
     UILayerManager::getInstance()->clearRemovedLayers();
     NetworkUpdater::getInstance()->update();
+    NativeCallQueue::getInstance()->runPending();
 }

@@ -1,5 +1,6 @@
 #include "menu/BackgroundLayer.h"
 
+#include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelTTF.h"
@@ -18,11 +19,16 @@ BackgroundLayer* BackgroundLayer::create() {
     return engine::createWithInit<BackgroundLayer>();
 }
 
+BackgroundLayer::~BackgroundLayer() {
+    if (GameData::s_backgroundLayer == this) GameData::s_backgroundLayer = nullptr;
+}
+
 bool BackgroundLayer::init() {
     if (!initWithColor(HUB_COLOUR)) return false;
     setAnchorPoint(engine::Vec2(0.f, 0.f));
     if (!addChildItems()) return false;
     layout();
+    GameData::s_backgroundLayer = this;
     return true;
 }
 
@@ -53,7 +59,13 @@ void BackgroundLayer::layout() {
 
 void BackgroundLayer::onEnter() {
     BlockLayer::onEnter();
+    GameData::s_isInUI = true;
     SoundPlayer::play(SND_UI_BG, 1, 0);
+}
+
+void BackgroundLayer::onExit() {
+    if (GameData::s_backgroundLayer == this) GameData::s_isInUI = false;
+    BlockLayer::onExit();
 }
 
 void BackgroundLayer::showMessage() {

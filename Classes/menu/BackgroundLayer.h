@@ -7,7 +7,7 @@ class MenuButton;
 // The hub: it claims every touch and consumes the Back key, so nothing below it sees either. For
 // now it shows the game's title and three buttons: one opens a message dialog over it, one
 // switches the music, one starts and stops a heart beat (a sound repeated every 3.5 s). The menu
-// music starts when the hub enters the scene.
+// music starts when the hub enters the scene. The live hub is GameData::s_backgroundLayer.
 class BackgroundLayer : public BlockLayer {
 public:
     static constexpr float BUTTON_WIDTH = 300.f;
@@ -16,8 +16,14 @@ public:
 
     static BackgroundLayer* create();
 
+    ~BackgroundLayer() override;
+
     bool init() override;
     void onEnter() override;
+    void onExit() override;
+
+    // Refreshes the money shown after a purchase or an offer-wall reward; the hub shows none yet.
+    void onBuySuccess() {}
 
     MenuButton* getMessageButton() const { return m_messageButton; }
     MenuButton* getMusicButton() const { return m_musicButton; }

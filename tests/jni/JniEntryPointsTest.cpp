@@ -20,7 +20,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/UIScene.h"
 #include "net/platform/JniUtils.h"
-#include "platform/JavaVm.h"
+#include "platform/jni/JniBackend.h"
 
 namespace {
 
@@ -68,18 +68,25 @@ protected:
         return Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, code) ==
                JNI_TRUE;
     }
-    static void focus(bool hasFocus) {
+    // The focus native posts its effect; the next frame runs it.
+    void focus(bool hasFocus) {
         Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(
             nullptr, nullptr, hasFocus ? JNI_TRUE : JNI_FALSE);
+        render();
     }
 };
 
-TEST_F(JniEntryPointsTest, LoadKeepsTheVirtualMachineAndReportsJni14) {
-    auto* vm = reinterpret_cast<JavaVM*>(&m_now);
+TEST_F(JniEntryPointsTest, LoadInstallsTheJniBackendAndReportsJni14) {
+    const std::shared_ptr<platform::JavaBackend> host = platform::getJavaBackend();
+    // Without a virtual machine the Java side stays as it is.
+    EXPECT_EQ(JNI_OnLoad(nullptr, nullptr), JNI_VERSION_1_4);
+    EXPECT_EQ(platform::getJavaBackend(), host);
+
+    auto* vm = reinterpret_cast<JavaVM*>(&m_now);  // never called
     EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
-    EXPECT_EQ(platform::getJavaVM(), vm);
-    JNI_OnLoad(nullptr, nullptr);
-    EXPECT_EQ(platform::getJavaVM(), nullptr);
+    const auto backend = std::dynamic_pointer_cast<platform::JniBackend>(platform::setJavaBackend(host));
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->javaVM(), vm);
 }
 
 TEST_F(JniEntryPointsTest, FirstInitialisationLaunchesTheGame) {
@@ -213,6 +220,14 @@ TEST_F(JniEntryPointsTest, PauseAndResumeReachTheApplication) {
 // then, and only while music is enabled.
 TEST_F(JniEntryPointsTest, FocusPausesAndResumesTheMusic) {
     start();
+    audio().clearCalls();
+    // Handed to the rendering thread: nothing changes before the next frame.
+    Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr, JNI_FALSE);
+    EXPECT_TRUE(JniUtils::s_bWindowHasFocus);
+    EXPECT_TRUE(audio().getCalls().empty());
+    render();
+    EXPECT_FALSE(JniUtils::s_bWindowHasFocus);
+    focus(true);
     audio().clearCalls();
     focus(false);
     EXPECT_FALSE(JniUtils::s_bWindowHasFocus);

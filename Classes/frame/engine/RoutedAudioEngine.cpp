@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "frame/DeviceInfoJni.h"
 #include "frame/engine/OpenSLEffectEngine.h"
+#include "net/platform/DeviceJni.h"
 
 void RoutedAudioEngine::install() {
     if (dynamic_cast<RoutedAudioEngine*>(engine::AudioEngine::getInstance())) return;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/DeviceInfoJni.h"
+#include "net/platform/DeviceJni.h"
 #include "platform/testing/RecordingJavaBackend.h"
 
 namespace {
@@ -34,7 +34,7 @@ const Getter GETTERS[] = {
      JavaValue("")},
 };
 
-TEST(DeviceInfoJniTest, EachGetterCallsItsActivityMethod) {
+TEST(DeviceJniTest, EachGetterCallsItsActivityMethod) {
     for (const Getter& getter : GETTERS) {
         SCOPED_TRACE(getter.method);
         auto java = std::make_shared<platform::RecordingJavaBackend>();
@@ -47,7 +47,7 @@ TEST(DeviceInfoJniTest, EachGetterCallsItsActivityMethod) {
     }
 }
 
-TEST(DeviceInfoJniTest, AMissingMethodGivesZeroOrEmptyText) {
+TEST(DeviceJniTest, AMissingMethodGivesZeroOrEmptyText) {
     platform::ScopedJavaBackend scoped(std::make_shared<platform::RecordingJavaBackend>());
     for (const Getter& getter : GETTERS) {
         SCOPED_TRACE(getter.method);
