@@ -47,9 +47,6 @@ int MainLoop::run() {
             }
             if (result == ScriptPlayer::Result::QUIT) break;
             if (result == ScriptPlayer::Result::FINISHED && !m_window) break;
-        } else if (!m_window) {
-            // Headless without a script: nothing would ever end the run.
-            break;
         }
         if (m_input && m_input->isMinimised()) {
             SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);

@@ -57,6 +57,10 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
             return false;
         }
     }
+    if (out.headless && out.scriptPath.empty() && !out.help) {
+        error = "--headless needs --script: without a window nothing else would end the run";
+        return false;
+    }
     return true;
 }
 
@@ -64,7 +68,7 @@ std::string RunnerOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--size WxH] [--headless] [--script FILE] [--data-dir DIR]\n"
            "  --size WxH      frame size in pixels (default 1024x614)\n"
-           "  --headless      draw offscreen, without a window\n"
+           "  --headless      draw offscreen, without a window (needs --script)\n"
            "  --script FILE   run the steps of FILE (wait N, tap X Y, drag X1 Y1 X2 Y2 N, back,\n"
            "                  shot FILE.png, quit); a headless run ends after the last step\n"
            "  --data-dir DIR  the game's private files (default: a per-user folder)\n";

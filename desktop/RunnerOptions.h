@@ -11,7 +11,7 @@ struct RunnerOptions {
 
     int width = DEFAULT_WIDTH;  // the frame size, in pixels
     int height = DEFAULT_HEIGHT;
-    bool headless = false;   // draw offscreen, with no window
+    bool headless = false;   // draw offscreen, with no window; needs a script
     std::string scriptPath;  // steps to run; empty for none
     std::string dataDir;     // the writable directory; empty for the per-user one
     bool help = false;
