@@ -103,12 +103,12 @@ void LaunchFixture::SetUp() {
 void LaunchFixture::TearDown() {
     engine::Director* director = engine::Director::getInstance();
     delete engine::Application::getInstance();
+    GameData::setCurrentMission(nullptr);
     director->reset();
     SignalDispatcher::destroyInstance();
     UILayerManager::getInstance()->clean();
     LayerTouchDispatcher::getInstance()->unregisterTouch();
     Screen::destroyCurrentScreen();
-    GameData::setCurrentMission(nullptr);
     GameData::setGameState(GAME_STATE_RUNNING);
     JniUtils::s_bWindowHasFocus = true;
     JniUtils::s_bBgMusicPaused = false;

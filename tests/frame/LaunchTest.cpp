@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "LaunchFixture.h"
-#include "battle/BaseMission.h"
 #include "data/GameData.h"
+#include "data/GunData.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -181,7 +181,11 @@ public:
         init();
         autorelease();
     }
-    ~ProbeLayer() override { m_events->push_back("layer released"); }
+    ~ProbeLayer() override {
+        if (onRelease) onRelease();
+        m_events->push_back("layer released");
+    }
+    std::function<void()> onRelease;
 
 private:
     std::vector<std::string>* m_events;
@@ -256,23 +260,16 @@ TEST_F(LaunchTest, BackgroundAndForegroundReachEveryTerminalButTheSystem) {
     EXPECT_TRUE(JniUtils::s_bBgMusicPaused);
 }
 
-class ProbeMission : public BaseMission {
-public:
-    explicit ProbeMission(std::vector<std::string>* events) : m_events(events) {}
-    ~ProbeMission() override { m_events->push_back("mission released"); }
-
-private:
-    std::vector<std::string>* m_events;
-};
-
 TEST_F(LaunchTest, TeardownReleasesGunsLayersBusScreenAndEffectsInOrder) {
     GameApplication* app = launch();
     frame();
     std::vector<std::string> events;
-    auto mission = engine::RefPtr<ProbeMission>::adopt(new ProbeMission(&events));
-    GameData::setCurrentMission(mission.get());
-    mission.reset();
-    new ProbeLayer(&events);  // made, never shown: only the stack holds it after this frame
+    GameData::setSelectedGunOne(GunData::create(GUN_M9));
+    ASSERT_NE(GameData::getSelectedGunOne(), nullptr);
+    auto* layer = new ProbeLayer(&events);  // made, never shown: only the stack holds it after this frame
+    layer->onRelease = [&events] {
+        events.push_back(std::string("guns ") + (GameData::getSelectedGunOne() ? "kept" : "released"));
+    };
     frame();
     auto* terminal = new ProbeTerminal(&events, 6);
     terminal->onRelease = [this, &events] {
@@ -284,7 +281,7 @@ TEST_F(LaunchTest, TeardownReleasesGunsLayersBusScreenAndEffectsInOrder) {
     terminal->release();
 
     delete app;
-    const std::vector<std::string> expected = {"mission released", "layer released",
+    const std::vector<std::string> expected = {"guns released", "layer released",
                                                "bus released, screen kept, effects unloaded 0"};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(SignalDispatcher::hasInstance());

@@ -69,7 +69,7 @@ TEST_F(SettingsTest, FilesAreReadFromThePackAndTheWritableDirectory) {
 }
 
 TEST_F(SettingsTest, TheShippedSettingsHoldTheFrameKeys) {
-    settings().loadFiles(BC_SOURCE_DIR "/resources/files/settings.json", "");
+    settings().loadFiles(BC_SOURCE_DIR "/resources/settings.json", "");
     EXPECT_TRUE(m_lines.empty());
     const std::string statistics = settings().getString(Settings::STATISTICS_SERVER_URL);
     EXPECT_EQ(statistics.rfind("http://", 0), 0u) << statistics;
