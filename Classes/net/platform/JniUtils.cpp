@@ -32,3 +32,7 @@ std::string JniUtils::getLocale() {
 std::string JniUtils::getNewGUID() {
     return activityText(ACTIVITY_GET_NEW_GUID_METHOD_NAME, ACTIVITY_GET_NEW_GUID_METHOD_SIGNATURE);
 }
+
+std::string JniUtils::getScreenDensity() {
+    return "1.5";
+}

@@ -30,4 +30,6 @@ public:
     static std::string getOsVersion();
     static std::string getLocale();
     static std::string getNewGUID();  // a fresh unique id per call
+    // A constant; asks nothing of Java.
+    static std::string getScreenDensity();
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+class WaitingPane;
+
+// Brings a finished server batch back to the rendering thread, once per frame.
+class NetworkUpdater {
+public:
+    static NetworkUpdater* getInstance();
+    virtual ~NetworkUpdater() = default;
+
+    // The waiting pane on screen, recorded by the pane itself while it is in the scene; null when
+    // none is up.
+    void setWaitingPane(WaitingPane* pane) { m_waitingPane = pane; }
+    WaitingPane* getWaitingPane() const { return m_waitingPane; }
+
+private:
+    NetworkUpdater() = default;
+
+    WaitingPane* m_waitingPane = nullptr;
+};
