@@ -46,13 +46,14 @@ public:
 protected:
     // Seconds of the time of day (microsecond resolution), for the swipe speed.
     virtual double timeOfDay() const;
+    // Sets the shared density and thresholds from the Java bridge's text (an empty text keeps them).
+    static void readScreenDensity();
 
 private:
     VokTableViewDelegate* vokDelegate() const;
     void limitTouchMoveToOneDirection(engine::Touch* touch, bool vertical);
     void checkIfMovedMoreThanThreshold(engine::Touch* touch);
     void checkForSwap(const engine::Vec2& delta);
-    static void readScreenDensity();
 
     engine::Vec2 m_touchStartInView;  // design points, where the touch began
     bool m_directionLocked = false;
