@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libtinyxml2-dev
   libcpp-httplib-dev libvorbis-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  default-jdk-headless
   curl coreutils
 )
 

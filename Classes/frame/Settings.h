@@ -18,6 +18,12 @@ public:
     // Keys. Every server address, salt and switch of the game is one of these.
     static constexpr const char* STATISTICS_SERVER_URL = "statistics_server_url";  // port 8888, root path
     static constexpr const char* NETWORK_LOG = "network_log";  // log request and reply texts
+    // The battle server's host and the one the HTTP client turns to after a transport failure
+    // (plain HTTP, port 48082).
+    static constexpr const char* BATTLE_SERVER_HOST = "battle_server_host";
+    static constexpr const char* BATTLE_SERVER_FALLBACK_HOST = "battle_server_fallback_host";
+    // The largest file the HTTP client downloads, in bytes.
+    static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
     // What the desktop host reports as the device.
     static constexpr const char* DESKTOP_VERSION_CODE = "desktop_version_code";
     static constexpr const char* DESKTOP_DEVICE_MODEL = "desktop_device_model";
@@ -25,6 +31,9 @@ public:
     static constexpr const char* DESKTOP_COUNTRY = "desktop_country";
     static constexpr const char* DESKTOP_OS_VERSION = "desktop_os_version";
     static constexpr const char* DESKTOP_LOCALE = "desktop_locale";
+    static constexpr const char* DESKTOP_VERSION_NAME = "desktop_version_name";
+    // How the desktop store ends a purchase: "complete" or "cancel".
+    static constexpr const char* DESKTOP_PURCHASE_RESULT = "desktop_purchase_result";
 
     static Settings* getInstance();
 

@@ -2,13 +2,16 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 namespace {
-LogSink& sink() {
-    static LogSink s_sink;
+// Worker threads log too: the sink is swapped and read as a whole, and a line being written keeps
+// the sink it started with.
+std::shared_ptr<const LogSink>& sinkSlot() {
+    static std::shared_ptr<const LogSink> s_sink;
     return s_sink;
 }
 }  // namespace
@@ -28,13 +31,16 @@ void log(const char* tag, const char* format, ...) {
     }
     va_end(args);
 
-    if (sink()) {
-        sink()(tag ? tag : "", message);
+    const std::shared_ptr<const LogSink> sink = std::atomic_load(&sinkSlot());
+    if (sink && *sink) {
+        (*sink)(tag ? tag : "", message);
     } else {
         std::fprintf(stderr, "[%s] %s\n", tag ? tag : "", message.c_str());
     }
 }
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s) {
+    std::atomic_store(&sinkSlot(), s ? std::make_shared<const LogSink>(std::move(s)) : nullptr);
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace platform {
 
 namespace {
 constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
+constexpr const char* TAG = "desktop";
 
 std::string withSlash(std::string path) {
     if (path.empty()) path = ".";
@@ -23,8 +24,11 @@ DesktopHost::DesktopHost(DesktopHostConfig config) : m_config(std::move(config))
     const std::string dir = withSlash(m_config.writablePath);
     m_identity = DeviceIdentity::loadOrCreate(dir + IDENTITY_FILE);
     m_preferences = std::make_unique<PreferenceStore>(dir + PREFERENCES_FILE);
+    m_store = std::make_unique<DesktopStore>(DesktopStore::parseOutcome(m_config.purchaseResult),
+                                             m_config.purchaseCallbacks);
     addActivityMethods();
     addPreferenceMethods();
+    addServiceMethods();
 }
 
 void DesktopHost::add(const char* classPath, const char* method, const char* signature, Handler handler) {
@@ -46,6 +50,62 @@ void DesktopHost::addActivityMethods() {
     add(ACTIVITY_CLASS, "getOsVersion", STRING_RESULT, text(m_config.osVersion));
     add(ACTIVITY_CLASS, "getLocale", STRING_RESULT, text(m_config.locale));
     add(ACTIVITY_CLASS, "getNewGUID", STRING_RESULT, [](const JavaArgs&) { return JavaValue(newUuid()); });
+    add(ACTIVITY_CLASS, "getAppVersionName", STRING_RESULT, text(m_config.versionName));
+    add(ACTIVITY_CLASS, "getGamePackageName", STRING_RESULT, text(m_config.packageName));
+    add(ACTIVITY_CLASS, "hasNetwork", STRING_RESULT, text("true"));
+}
+
+void DesktopHost::addServiceMethods() {
+    // A method with nothing to do on the desktop: the call is logged.
+    const auto logged = [](const char* what) {
+        return [what](const JavaArgs&) {
+            engine::log(TAG, "%s", what);
+            return JavaValue();
+        };
+    };
+    const char* A = ACTIVITY_CLASS;
+    add(A, "rateGame", "()V", logged("rateGame: the rating page would open"));
+    add(A, "setAdViewVisibility", "(II)V", [](const JavaArgs& a) {
+        engine::log(TAG, "setAdViewVisibility(%d, %d): the banner would be %s", a[0].asInt(), a[1].asInt(),
+                    a[0].asInt() == 0 ? "shown" : "hidden");
+        return JavaValue();
+    });
+    add(A, "showInterstitial", "()V", logged("showInterstitial: a full-screen advertisement would show"));
+    add(A, "cancelAllNotifications", "()V",
+        logged("cancelAllNotifications: no notification is scheduled here"));
+    add(A, "showNews", "(IIILjava/lang/String;F)V", [](const JavaArgs& a) {
+        engine::log(TAG, "showNews(%d, %d, %d, %s, %g): the news panel would show", a[0].asInt(),
+                    a[1].asInt(), a[2].asInt(), a[3].asString().c_str(), static_cast<double>(a[4].asFloat()));
+        return JavaValue();
+    });
+    add(A, "removeNews", "()V", logged("removeNews: the news panel would close"));
+    add(A, "downloadNewApk", "(Ljava/lang/String;)V", [](const JavaArgs& a) {
+        engine::log(TAG, "downloadNewApk(%s): refused, the desktop build installs no packages",
+                    a[0].asString().c_str());
+        return JavaValue();
+    });
+    add(A, "showFeaturedDlg4Pause", "()V", logged("showFeaturedDlg4Pause: the featured dialog would show"));
+    add(A, "showFeaturedDlg", "()V", logged("showFeaturedDlg: the featured dialog would show"));
+    add(A, "isFeaturedDataReady", "()Z", [](const JavaArgs&) {
+        engine::log(TAG, "isFeaturedDataReady: no featured data on the desktop");
+        return JavaValue(false);
+    });
+    DesktopStore& store = *m_store;
+    add(A, "purchaseItem", "(Ljava/lang/String;)V", [&store](const JavaArgs& a) {
+        store.purchase(a[0].asString());
+        return JavaValue();
+    });
+
+    add(TAPJOY_CLASS, "setUserID", "(Ljava/lang/String;)V", [](const JavaArgs& a) {
+        engine::log(TAG, "setUserID(%s): the offer wall knows the player", a[0].asString().c_str());
+        return JavaValue();
+    });
+    add(TAPJOY_CLASS, "showOffers", "()V", logged("showOffers: the offer wall would open"));
+
+    add(PURCHASE_HELPER_CLASS, "initPurchase", "()V",
+        logged("initPurchase: the desktop store needs no set-up"));
+    add(PURCHASE_HELPER_CLASS, "confirmPurchaseOnline", "(Ljava/lang/String;Ljava/lang/String;)V",
+        logged("confirmPurchaseOnline: nothing to confirm on the desktop"));
 }
 
 void DesktopHost::addPreferenceMethods() {

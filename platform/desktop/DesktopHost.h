@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/JavaBackend.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/DeviceIdentity.h"
 #include "platform/desktop/PreferenceStore.h"
 
@@ -20,16 +21,30 @@ struct DesktopHostConfig {
     std::string country = "US";
     std::string osVersion = "Linux";
     std::string locale = "en_US";
+    std::string versionName = "1.0";
+    std::string packageName = "com.varnholde.brindlecaskorn";
+    // How the desktop store ends every purchase: "complete" or "cancel".
+    std::string purchaseResult = "cancel";
+    // Where the store reports the end of a purchase (the activity's native methods).
+    PurchaseCallbacks purchaseCallbacks;
 };
 
-// The Java side on Linux. It answers the activity's device-information methods (hardware
-// identifiers replaced by per-install random ones, see DeviceIdentity) and the preference store
-// of com/mirel/framework/PreferencesHelper (see PreferenceStore). Every other method is
-// "not found", so callers fall back to their defaults as on a device whose Java side lacks it.
+// The Java side on Linux. It answers every static method the game calls:
+// - the activity's device information (hardware identifiers replaced by per-install random ones,
+//   see DeviceIdentity), a network that is always there and a fresh random UUID per request;
+// - the preference store of com/mirel/framework/PreferencesHelper (see PreferenceStore);
+// - advertising, the offer wall, notifications, news, the featured dialog, the rating prompt and
+//   the billing class, which have nothing to show here: each call is logged (tag "desktop");
+// - the package download, which is refused (logged): the desktop build installs no packages;
+// - purchases, which the DesktopStore ends as the configuration says, reporting back later
+//   through the configured native methods.
+// Any other method is "not found", so callers fall back to their defaults.
 class DesktopHost : public JavaBackend {
 public:
     static constexpr const char* ACTIVITY_CLASS = "com/varnholde/brindlecaskorn/GameActivity";
     static constexpr const char* PREFERENCES_CLASS = "com/mirel/framework/PreferencesHelper";
+    static constexpr const char* TAPJOY_CLASS = "com/varnholde/brindlecaskorn/TapjoyHelper";
+    static constexpr const char* PURCHASE_HELPER_CLASS = "com/mirel/framework/billing/PurchaseHelper";
     static constexpr const char* PREFERENCES_FILE = "preferences.json";
     static constexpr const char* IDENTITY_FILE = "device_ids.json";
 
@@ -46,10 +61,12 @@ private:
     void add(const char* classPath, const char* method, const char* signature, Handler handler);
     void addActivityMethods();
     void addPreferenceMethods();
+    void addServiceMethods();
 
     DesktopHostConfig m_config;
     DeviceIdentity m_identity;
     std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<DesktopStore> m_store;
     std::map<std::string, std::pair<std::string, Handler>> m_methods;  // key -> (signature, handler)
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "platform/JavaCall.h"
@@ -118,13 +122,180 @@ TEST_F(DesktopHostTest, KeepsThePreferenceStoreOfTheJavaSide) {
 
 TEST_F(DesktopHostTest, OtherMethodsAndWrongSignaturesAreNotFound) {
     DesktopHost host(config());
-    EXPECT_FALSE(host.callStatic(ACTIVITY, "rateGame", "()V", {}));
+    EXPECT_FALSE(host.callStatic(ACTIVITY, "openCamera", "()V", {}));
+    EXPECT_FALSE(host.callStatic(ACTIVITY, "rateGame", "()Z", {}));
     EXPECT_FALSE(host.callStatic("com/other/Class", "getIMEI", TEXT, {}));
     EXPECT_FALSE(host.callStatic(PREFS, "getIntForKey", "(Ljava/lang/String;)I", {"k"}));
     engine::setLogSink([](const char*, const std::string&) {});
     // The right signature with arguments of the wrong kinds is refused, not run.
     EXPECT_FALSE(host.callStatic(PREFS, "getIntForKey", "(Ljava/lang/String;I)I", {7, 7}));
     engine::setLogSink(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Captures the log lines of one tag while it lives.
+class LogCapture {
+public:
+    explicit LogCapture(std::string tag) : m_tag(std::move(tag)) {
+        engine::setLogSink([this](const char* tag, const std::string& message) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_tag == tag) m_lines.push_back(message);
+        });
+    }
+    ~LogCapture() { engine::setLogSink(nullptr); }
+    std::vector<std::string> take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_lines, {});
+    }
+
+private:
+    std::string m_tag;
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(DesktopHostTest, AnswersTheActivitysOtherTexts) {
+    DesktopHostConfig c = config();
+    c.versionName = "2.4";
+    DesktopHost host(c);
+    EXPECT_EQ(host.callStatic(ACTIVITY, "hasNetwork", TEXT, {})->asString(), "true");
+    EXPECT_EQ(host.callStatic(ACTIVITY, "getAppVersionName", TEXT, {})->asString(), "2.4");
+    EXPECT_EQ(host.callStatic(ACTIVITY, "getGamePackageName", TEXT, {})->asString(),
+              "com.varnholde.brindlecaskorn");
+}
+
+// The services with nothing to show on a desktop answer and say in the log what would happen.
+TEST_F(DesktopHostTest, EveryServiceCallIsAnsweredAndLogged) {
+    const char* TAPJOY = DesktopHost::TAPJOY_CLASS;
+    const char* BILLING = DesktopHost::PURCHASE_HELPER_CLASS;
+    const struct {
+        const char* classPath;
+        const char* method;
+        const char* signature;
+        JavaArgs args;
+        JavaValue result;
+        const char* logged;
+    } calls[] = {
+        {ACTIVITY, "rateGame", "()V", {}, JavaValue(), "rating page"},
+        {ACTIVITY, "setAdViewVisibility", "(II)V", {0, 0}, JavaValue(), "banner would be shown"},
+        {ACTIVITY, "setAdViewVisibility", "(II)V", {8, 0}, JavaValue(), "banner would be hidden"},
+        {ACTIVITY, "showInterstitial", "()V", {}, JavaValue(), "full-screen advertisement"},
+        {ACTIVITY, "cancelAllNotifications", "()V", {}, JavaValue(), "notification"},
+        {ACTIVITY,
+         "showNews",
+         "(IIILjava/lang/String;F)V",
+         {10, 20, 30, "http://news.test/", 1.5f},
+         JavaValue(),
+         "showNews(10, 20, 30, http://news.test/, 1.5)"},
+        {ACTIVITY, "removeNews", "()V", {}, JavaValue(), "news panel would close"},
+        {ACTIVITY,
+         "downloadNewApk",
+         "(Ljava/lang/String;)V",
+         {"http://apk.test/a.apk"},
+         JavaValue(),
+         "downloadNewApk(http://apk.test/a.apk): refused"},
+        {ACTIVITY, "showFeaturedDlg4Pause", "()V", {}, JavaValue(), "featured dialog"},
+        {ACTIVITY, "showFeaturedDlg", "()V", {}, JavaValue(), "featured dialog"},
+        {ACTIVITY, "isFeaturedDataReady", "()Z", {}, JavaValue(false), "no featured data"},
+        {TAPJOY, "setUserID", "(Ljava/lang/String;)V", {"u-42"}, JavaValue(), "setUserID(u-42)"},
+        {TAPJOY, "showOffers", "()V", {}, JavaValue(), "offer wall would open"},
+        {BILLING, "initPurchase", "()V", {}, JavaValue(), "initPurchase"},
+        {BILLING,
+         "confirmPurchaseOnline",
+         "(Ljava/lang/String;Ljava/lang/String;)V",
+         {"a", "b"},
+         JavaValue(),
+         "confirmPurchaseOnline"},
+    };
+    DesktopHost host(config());
+    LogCapture log("desktop");
+    for (const auto& c : calls) {
+        SCOPED_TRACE(std::string(c.method) + c.signature);
+        const auto result = host.callStatic(c.classPath, c.method, c.signature, c.args);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(*result, c.result);
+        const auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    }
+}
+
+// Records the store's reports and the threads they came on.
+class PurchaseListener {
+public:
+    PurchaseCallbacks callbacks() {
+        return {[this](const std::string& id) { note("bought " + id); },
+                [this](const std::string& id) { note("cancelled " + id); }};
+    }
+    // Waits (at most a few seconds) until n reports came.
+    std::vector<std::string> waitFor(std::size_t n) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_reports.size() >= n; });
+        return m_reports;
+    }
+    std::vector<std::string> reports() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reports;
+    }
+    bool allOnOtherThreads(std::thread::id caller) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto id : m_threads)
+            if (id == caller) return false;
+        return true;
+    }
+
+private:
+    void note(const std::string& report) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back(report);
+        m_threads.push_back(std::this_thread::get_id());
+        m_changed.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_reports;
+    std::vector<std::thread::id> m_threads;
+};
+
+TEST_F(DesktopHostTest, APurchaseEndsAsTheSettingSaysReportedLaterFromTheStoresThread) {
+    const struct {
+        const char* setting;
+        const char* report;
+    } cases[] = {{"complete", "bought coin_150k"},
+                 {"cancel", "cancelled coin_150k"},
+                 {"maybe", "cancelled coin_150k"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        PurchaseListener listener;
+        DesktopHostConfig cfg = config();
+        cfg.purchaseResult = c.setting;
+        cfg.purchaseCallbacks = listener.callbacks();
+        engine::setLogSink([](const char*, const std::string&) {});
+        DesktopHost host(cfg);
+        EXPECT_TRUE(host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {"coin_150k"}));
+        EXPECT_EQ(listener.waitFor(1), std::vector<std::string>{c.report});
+        EXPECT_TRUE(listener.allOnOtherThreads(std::this_thread::get_id()));
+        engine::setLogSink(nullptr);
+    }
+}
+
+TEST_F(DesktopHostTest, TheHostAnswersEveryPurchaseAskedForBeforeItGoes) {
+    PurchaseListener listener;
+    {
+        DesktopHostConfig cfg = config();
+        cfg.purchaseResult = "complete";
+        cfg.purchaseCallbacks = listener.callbacks();
+        engine::setLogSink([](const char*, const std::string&) {});
+        DesktopHost host(cfg);
+        for (const char* id : {"vip1", "vip2", "revival_1"})
+            host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {id});
+    }
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(listener.reports(),
+              (std::vector<std::string>{"bought vip1", "bought vip2", "bought revival_1"}));
 }
 
 }  // namespace

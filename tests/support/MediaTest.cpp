@@ -14,19 +14,6 @@
 
 namespace media_test {
 
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/bc-media-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data())) m_path = buffer.data();
-}
-
-TempDir::~TempDir() {
-    if (m_path.empty()) return;
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
-}
-
 Pixels solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     Pixels pixels;
     for (int i = 0; i < w * h; ++i)

@@ -5,23 +5,11 @@
 #include <vector>
 
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace media_test {
 
-// A fresh folder under the test temp directory, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
+using TempDir = testing_support::TempDir;
 
 // RGBA8888 pixels, rows from the top.
 using Pixels = std::vector<uint8_t>;
