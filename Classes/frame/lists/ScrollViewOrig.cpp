@@ -167,7 +167,12 @@ void ScrollViewOrig::deaccelerateScrolling(float) {
     setContentOffset(Vec2(newX, newY), false);
     const bool slow = std::fabs(m_scrollDistance.x) <= FLING_STOP_SPEED &&
                       std::fabs(m_scrollDistance.y) <= FLING_STOP_SPEED;
-    const bool atBound = newX >= high.x || newX <= low.x || newY >= high.y || newY <= low.y;
+    // Only the axes the view scrolls along can end a fling: a vertical list's x sits on both of
+    // its bounds when the content is as wide as the view.
+    const bool alongX = m_direction != ScrollViewOrigDirection::VERTICAL;
+    const bool alongY = m_direction != ScrollViewOrigDirection::HORIZONTAL;
+    const bool atBound =
+        (alongX && (newX >= high.x || newX <= low.x)) || (alongY && (newY >= high.y || newY <= low.y));
     if (slow || atBound) {
         unschedule(schedule_selector(ScrollViewOrig::deaccelerateScrolling));
         relocateContainer(true);

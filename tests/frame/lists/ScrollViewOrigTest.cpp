@@ -154,6 +154,14 @@ TEST_F(ScrollViewOrigTest, PulledPastTheStartItBouncesToTheInsetThenEasesBack) {
     EXPECT_FLOAT_EQ(offsetY(), TOP);
 }
 
+TEST_F(ScrollViewOrigTest, AViewThatIsNotBounceableStillFlingsBetweenItsEnds) {
+    m_view->setBounceable(false);
+    m_view->setContentOffset(Vec2(0, -500));
+    drag({25, 40});
+    frames(3);
+    EXPECT_NEAR(offsetY(), -460.f + 40.f + 38.f + 36.1f, 1e-2);
+}
+
 TEST_F(ScrollViewOrigTest, AViewThatIsNotBounceableStopsAtTheEnd) {
     m_view->setBounceable(false);
     drag({-25, -60});
