@@ -26,8 +26,10 @@ TripleBar* TripleBar::createFromFrame(engine::SpriteFrame* frame, const engine::
 
 TripleBar* TripleBar::create(const std::string& file, const engine::Rect& rect, const engine::Rect& capRect,
                              float fullWidth) {
+    engine::Rect caps = capRect;
+    caps.origin += rect.origin;
     return engine::createWith<TripleBar>([&](TripleBar& bar) {
-        if (!bar.initWithFile(file, rect, capRect)) return false;
+        if (!bar.initWithFile(file, rect, caps)) return false;
         bar.m_fullWidth = fullWidth;
         bar.setContentSize(engine::Size(fullWidth, bar.getOriginalSize().height));
         return true;

@@ -16,7 +16,7 @@ public:
                                       float fullWidth);
     static TripleBar* createFromFrame(engine::SpriteFrame* frame, const engine::Rect& capRect,
                                       float fullWidth);
-    // From a rectangle of a picture file.
+    // From a rectangle of a picture file; the cap rectangle is relative to that rectangle.
     static TripleBar* create(const std::string& file, const engine::Rect& rect, const engine::Rect& capRect,
                              float fullWidth);
 

@@ -31,6 +31,13 @@ TEST_F(TripleBarTest, TheCapsAreMovedIntoTheAtlasAndTheBarStartsFull) {
     EXPECT_FLOAT_EQ(bar->getPercent(), 100.f);
     EXPECT_FLOAT_EQ(bar->getMinimumWidth(), 20.f);
     EXPECT_EQ(TripleBar::createFromFrame("missing.png", Rect(10, 0, 20, 10), 200.f), nullptr);
+
+    // From a picture of the pack: button_frame.png is 70 x 44.
+    TripleBar* fromFile = TripleBar::create("button_frame.png", Rect(10, 4, 40, 10), Rect(10, 0, 20, 10), 150.f);
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->getCapInsets(), Rect(20, 4, 20, 10));
+    EXPECT_EQ(fromFile->getContentSize(), Size(150, 10));
+    EXPECT_FLOAT_EQ(fromFile->getMinimumWidth(), 20.f);
 }
 
 TEST_F(TripleBarTest, FullPercentSetsTheWidthAndBelowTheCapsScalesTheMinimumWidthDown) {
