@@ -115,6 +115,20 @@ TEST_F(ZombieTextBoxTest, ATouchBesideTheFieldIsNotClaimedAndReachesTheScreenBen
     EXPECT_EQ(m_screen->touchesSeen, 1);
 }
 
+TEST_F(ZombieTextBoxTest, AButtonOfTheBoxPressedByATouchItDoesNotClaimIsReleasedAtOnce) {
+    build();
+    std::vector<std::string> log;
+    ProbeButton* clear = ProbeButton::create(&log, "clear", 40, 40);
+    clear->setPosition(350, 150);  // in the frame, above the field
+    m_box->addChild(clear);
+    m_box->registerMenuItem(clear);
+    const Vec2 centre = clear->convertToWorldSpace(Vec2(20, 20));
+    tap(centre.x, centre.y);
+    EXPECT_EQ(log, (std::vector<std::string>{"clear selected", "clear unselected"}));
+    EXPECT_FALSE(m_box->getMenuDispatcher().isTracking());
+    EXPECT_EQ(m_screen->touchesSeen, 1);
+}
+
 TEST_F(ZombieTextBoxTest, GivenBackgroundsAndSizesAreUsedAndASecondBuildDoesNothing) {
     RefPtr<Texture2D> grey = solidTexture(30, 30, Color4B(90, 90, 90, 255));
     Scale9Sprite* outer = Scale9Sprite::createWithTexture(grey.get(), Rect(), Rect(10, 10, 10, 10));
