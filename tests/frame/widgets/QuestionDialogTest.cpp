@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTest.h"
+#include "data/LocalizationManager.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelBMFont.h"
 #include "frame/Layer.h"
@@ -95,6 +96,34 @@ TEST_F(QuestionDialogTest, EachButtonCallsItsMemberAndClosesTheDialog) {
         EXPECT_FALSE(UILayerManager::getInstance()->containsLayer(dialog));
         frame();  // the closed dialog is released at the end of the frame
     }
+}
+
+TEST_F(QuestionDialogTest, TheButtonsCarryTheLocalisedTexts) {
+    SimpleQuestionDlg* dialog = open(nullptr, nullptr);
+    LocalizationManager* strings = LocalizationManager::getInstance();
+    for (auto [button, key] :
+         {std::pair{dialog->getOKButton(), "text_ok"}, std::pair{dialog->getCancelButton(), "cancel"}}) {
+        LabelBMFont* label = nullptr;
+        for (Node* child : button->getChildren())
+            if (auto* found = dynamic_cast<LabelBMFont*>(child)) label = found;
+        ASSERT_NE(label, nullptr) << key;
+        ASSERT_NE(strings->getLocalizedString(key), nullptr) << key;
+        EXPECT_EQ(label->getString(), strings->getLocalizedString(key));
+        EXPECT_FLOAT_EQ(label->getScale(), 0.77f);
+    }
+}
+
+TEST_F(QuestionDialogTest, CancelOnTheQuitQuestionCallsItsMemberAndLeavesTheDialogUp) {
+    const char* quit = LocalizationManager::getInstance()->getLocalizedString("quit_game");
+    ASSERT_NE(quit, nullptr);
+    SimpleQuestionDlg* dialog =
+        open(callfunc_selector(Asker::onOk), callfunc_selector(Asker::onCancel), quit);
+    press(dialog->getCancelButton());
+    backKey();
+    EXPECT_EQ(m_asker->answers, (std::vector<std::string>{"cancel", "cancel"}));
+    EXPECT_EQ(dialog->getParent(), m_asker);  // its owner closes it
+    press(dialog->getOKButton());
+    EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
 TEST_F(QuestionDialogTest, TheBackKeyDoesWhatCancelDoes) {

@@ -33,7 +33,8 @@ TEST_F(TripleBarTest, TheCapsAreMovedIntoTheAtlasAndTheBarStartsFull) {
     EXPECT_EQ(TripleBar::createFromFrame("missing.png", Rect(10, 0, 20, 10), 200.f), nullptr);
 
     // From a picture of the pack: button_frame.png is 70 x 44.
-    TripleBar* fromFile = TripleBar::create("button_frame.png", Rect(10, 4, 40, 10), Rect(10, 0, 20, 10), 150.f);
+    TripleBar* fromFile =
+        TripleBar::create("button_frame.png", Rect(10, 4, 40, 10), Rect(10, 0, 20, 10), 150.f);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(fromFile->getCapInsets(), Rect(20, 4, 20, 10));
     EXPECT_EQ(fromFile->getContentSize(), Size(150, 10));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTest.h"
+#include "data/LocalizationManager.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/Sprite.h"
@@ -84,7 +85,8 @@ TEST_F(WaitingPaneTest, TheSpinnerTurnsAQuarterEveryHalfSecondAndTheTextIsShown)
     WaitingPane* pane = show();
     ASSERT_NE(pane->getSpinner(), nullptr);
     ASSERT_NE(pane->getTextLabel(), nullptr);
-    EXPECT_EQ(pane->getTextLabel()->getString(), "connecting_server");  // the key while the text is missing
+    EXPECT_EQ(pane->getTextLabel()->getString(),
+              LocalizationManager::getInstance()->getLocalizedString("connecting_server"));
     EXPECT_FLOAT_EQ(pane->getTextLabel()->getScale(), 0.855f);
     EXPECT_FLOAT_EQ(pane->getBackFrame()->getScale(), 1.17f);
     EXPECT_EQ(pane->getPanel()->getContentSize(), Size(425, 170));
