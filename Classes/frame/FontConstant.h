@@ -1,10 +1,10 @@
 #pragma once
 
-// The two font names of the screens.
+// The two fonts of the screens.
 class FontConstant {
 public:
-    // The bitmap font of numbers and captions.
+    // Bitmap font of number and caption labels.
     static constexpr const char* BMFONT_VURUVA_2014 = "Font/VURUVA_2014.fnt";
-    // The TrueType font of text labels such as player names.
+    // TrueType font of text labels such as player names.
     static constexpr const char* DEFAULT_TTFONT = "Arial";
 };

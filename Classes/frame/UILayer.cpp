@@ -2,6 +2,7 @@
 
 #include "engine/actions/ColorActions.h"
 #include "engine/base/Create.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "frame/Utils.h"
 
 namespace {
@@ -39,10 +40,10 @@ void UILayer::fadeOut(engine::Node* node) {
     fadeTree<engine::FadeOut>(node);
 }
 
-engine::Scale9Sprite* UILayer::getButtonFrame() {
-    return createScale9("button_frame.png", BUTTON_FRAME_CAPS);
+engine::Node* UILayer::getButtonFrame() {
+    return Utils::createScale9("button_frame.png", BUTTON_FRAME_CAPS);
 }
 
-engine::Scale9Sprite* UILayer::getButtonDownFrame() {
-    return createScale9("button_down_frame.png", BUTTON_FRAME_CAPS);
+engine::Node* UILayer::getButtonDownFrame() {
+    return Utils::createScale9("button_down_frame.png", BUTTON_FRAME_CAPS);
 }

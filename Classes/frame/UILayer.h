@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/nodes/Scale9Sprite.h"
 #include "frame/Layer.h"
 
 // The base of the menu panels and dialogs, with their shared helpers.
@@ -19,10 +18,10 @@ public:
     static void fadeIn(engine::Node* node);
     static void fadeOut(engine::Node* node);
 
-    // The nine-slice button frames: "button_frame.png" and "button_down_frame.png" with the caps
-    // x 10, y 15, 50 x 14. The four frames below have no picture at all.
-    static engine::Scale9Sprite* getButtonFrame();
-    static engine::Scale9Sprite* getButtonDownFrame();
+    // The nine-slice button frames ("button_frame.png", "button_down_frame.png", caps x 10, y 15,
+    // 50 x 14); null when the picture is missing. The four frames below have no picture at all.
+    static engine::Node* getButtonFrame();
+    static engine::Node* getButtonDownFrame();
     static engine::Node* getYellowButtonFrame() { return nullptr; }
     static engine::Node* getGreyButtonShortFrame() { return nullptr; }
     static engine::Node* getGreyButtonLongFrame() { return nullptr; }

@@ -81,10 +81,6 @@ public:
     // Positions the node by anchor fractions within the target's bounding box (screens use LayoutUtil).
     static void LayoutParent(engine::Node* node, float ax, float ay, engine::Node* target, float tx, float ty,
                              float dx, float dy);
-    // A nine-slice sprite of the picture file (`rect` and `capInsets` in its texels), given that
-    // content size; null when the picture cannot be loaded.
-    static engine::Scale9Sprite* createScale9Sprite(const std::string& file, const engine::Rect& rect,
-                                                    const engine::Rect& capInsets, const engine::Size& size);
     // Logs the bytes in hexadecimal between "hexDump() onEnter()" and "hexDump() onLeave()".
     static void hexDump(const uint8_t* bytes, std::size_t length);
 
@@ -92,9 +88,12 @@ public:
     static int round(float value);
     // Whether the world-space point lies in the node's content rectangle (edges included).
     static bool _contains(const engine::Node* node, const engine::Vec2& point);
+    // A nine-slice sprite of the frame of that name (the cached frame, else the whole picture of
+    // that name, as ResourceManager::createFrame finds it); the cap rectangle is relative to the
+    // frame and moved by the frame's place in its atlas. Null when there is no such frame.
+    static engine::Scale9Sprite* createScale9(const std::string& frameName, const engine::Rect& capRect);
+    // A nine-slice sprite of the picture file (`rect` and `capInsets` in its texels), given that
+    // content size; null when the picture cannot be loaded.
+    static engine::Scale9Sprite* createScale9Sprite(const std::string& file, const engine::Rect& rect,
+                                                    const engine::Rect& capInsets, const engine::Size& size);
 };
-
-// A nine-slice sprite of the sprite frame of that name (a picture file of that name when no atlas
-// has such a frame), with the cap rectangle given relative to the frame. Null when there is
-// neither.
-engine::Scale9Sprite* createScale9(const std::string& frameName, const engine::Rect& capRect);

@@ -13,11 +13,12 @@ MenuButton* MenuButton::create(const std::string& caption, const engine::Size& s
 
 bool MenuButton::initWithCaption(const std::string& caption, const engine::Size& size,
                                  std::function<void()> onPress) {
-    engine::Scale9Sprite* normal = UILayer::getButtonFrame();
-    engine::Scale9Sprite* pressed = UILayer::getButtonDownFrame();
+    engine::Node* normal = UILayer::getButtonFrame();
+    engine::Node* pressed = UILayer::getButtonDownFrame();
     if (!normal || !pressed) return false;
-    normal->setPreferredSize(size);
-    pressed->setPreferredSize(size);
+    // A nine-slice frame is drawn at its content size.
+    normal->setContentSize(size);
+    pressed->setContentSize(size);
     auto press = [onPress = std::move(onPress)](engine::Ref*) {
         SoundPlayer::play(SND_CLICK, 1, 0);
         if (onPress) onPress();

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/labels/LabelTTF.h"
-#include "engine/ui/MenuItemSprite.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 
-// A button of the menu's screens: the nine-slice button frames at a given size with a caption in
-// the middle. A press plays the click.
-class MenuButton : public engine::MenuItemSprite {
+// A button of the menu's screens: the nine-slice button frame at a given size with a caption in
+// the middle, shrinking while pressed like every button. A press plays the click.
+class MenuButton : public ScaleMenuItemSprite {
 public:
     static constexpr float CAPTION_SIZE = 24.f;
 

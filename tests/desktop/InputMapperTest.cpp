@@ -111,15 +111,15 @@ TEST_F(InputMapperTest, MovesCountOnlyWhileTheButtonIsHeld) {
     MenuButton* music = hub()->getMusicButton();
     const engine::Vec2 p = pixelsOf(music);
     mouse(SDL_MOUSEMOTION, p);  // hovering presses nothing
-    EXPECT_FALSE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
     mouse(SDL_MOUSEBUTTONDOWN, p);
-    EXPECT_TRUE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     mouse(SDL_MOUSEMOTION, p + engine::Vec2(3, 0));
-    EXPECT_TRUE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     // Losing focus with the button held cancels the touch: nothing is pressed.
     const std::string caption = music->getCaption();
     window(SDL_WINDOWEVENT_FOCUS_LOST);
-    EXPECT_FALSE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
     mouse(SDL_MOUSEBUTTONUP, p);
     EXPECT_EQ(music->getCaption(), caption);
 }

@@ -33,23 +33,23 @@ protected:
 // The cap rectangle is given relative to the frame and moved by the frame's place in its atlas.
 TEST_F(Scale9UtilsTest, CapsOfAnAtlasFrameAreMovedByTheFrameOrigin) {
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas/atlas.plist"));
-    engine::Scale9Sprite* sprite = createScale9("green.png", Rect(1, 1, 6, 2));
+    engine::Scale9Sprite* sprite = Utils::createScale9("green.png", Rect(1, 1, 6, 2));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(near(sprite->getSourceRect(), Rect(4, 0, 8, 4)));
     EXPECT_TRUE(near(sprite->getCapInsets(), Rect(5, 1, 6, 2)));
 }
 
 TEST_F(Scale9UtilsTest, APictureWithoutAtlasIsItsOwnFrame) {
-    engine::Scale9Sprite* sprite = createScale9("button_frame.png", Rect(10, 15, 50, 14));
+    engine::Scale9Sprite* sprite = Utils::createScale9("button_frame.png", Rect(10, 15, 50, 14));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(near(sprite->getSourceRect(), Rect(0, 0, 70, 44)));
     EXPECT_TRUE(near(sprite->getCapInsets(), Rect(10, 15, 50, 14)));
-    EXPECT_EQ(createScale9("no_such_frame.png", Rect(1, 1, 1, 1)), nullptr);
+    EXPECT_EQ(Utils::createScale9("no_such_frame.png", Rect(1, 1, 1, 1)), nullptr);
 }
 
 TEST_F(Scale9UtilsTest, ButtonFramesAreTheNineSliceButtonPictures) {
-    engine::Scale9Sprite* normal = UILayer::getButtonFrame();
-    engine::Scale9Sprite* pressed = UILayer::getButtonDownFrame();
+    auto* normal = dynamic_cast<engine::Scale9Sprite*>(UILayer::getButtonFrame());
+    auto* pressed = dynamic_cast<engine::Scale9Sprite*>(UILayer::getButtonDownFrame());
     ASSERT_NE(normal, nullptr);
     ASSERT_NE(pressed, nullptr);
     EXPECT_TRUE(near(normal->getCapInsets(), Rect(10, 15, 50, 14)));

@@ -151,9 +151,9 @@ TEST_F(JniEntryPointsTest, CancelledTouchPressesNothing) {
     const engine::Vec2 p = pixelsOf(music);
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, 0, p.x, p.y);
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, 0, p.x + 5, p.y);
-    EXPECT_TRUE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(nullptr, nullptr, 0, p.x + 5, p.y);
-    EXPECT_FALSE(music->isSelected());
+    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
     EXPECT_EQ(music->getCaption(), caption);
     tapPixels(p);
     EXPECT_NE(music->getCaption(), caption);
