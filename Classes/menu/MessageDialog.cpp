@@ -1,5 +1,6 @@
 #include "menu/MessageDialog.h"
 
+#include "data/LocalizationManager.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelTTF.h"
 #include "engine/nodes/Sprite.h"
@@ -23,7 +24,8 @@ bool MessageDialog::initWithText(const std::string& text) {
     engine::LabelTTF* label =
         engine::LabelTTF::create(text, FontConstant::DEFAULT_TTFONT, TEXT_SIZE, engine::Size(TEXT_WIDTH, 0.f),
                                  engine::TextHAlignment::CENTER);
-    m_okButton = MenuButton::create("OK", engine::Size(160.f, 56.f), [this] { close(); });
+    const char* ok = LocalizationManager::getInstance()->getLocalizedString("text_ok");
+    m_okButton = MenuButton::create(ok ? ok : "OK", engine::Size(160.f, 56.f), [this] { close(); });
     if (!panel || !label || !m_okButton) return false;
     panel->setPosition(centre);
     addChild(panel);
