@@ -7,7 +7,8 @@
 #include "frame/SignalTerminal.h"
 
 // The mission of one battle, terminal 4 of the signal bus. For now the pacing configuration that
-// all missions share, filled from the tuning data, and the reset the battle start calls.
+// all missions share, filled from the tuning data, the reset the battle start calls, and the
+// difficulty the battle music follows.
 class BaseMission : public SignalTerminal {
 public:
     static constexpr int DIFFICULTY_COUNT = 5;
@@ -27,4 +28,11 @@ public:
     void onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) override;
     // Prepares a new battle of this mission.
     virtual void reset();
+
+    // 0-1 easy, 2-3 normal, 4 boss.
+    int getMissionDifficulty() const { return m_difficulty; }
+    void setMissionDifficulty(int difficulty) { m_difficulty = difficulty; }
+
+private:
+    int m_difficulty = 0;
 };

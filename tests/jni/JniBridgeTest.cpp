@@ -97,7 +97,7 @@ std::vector<GameCall> everyGameCall() {
          none([] {
              Settings::getInstance()->loadTexts(R"({"apk_download_hosts": "apk.test"})", "");
              JniUtils::downloadNewApk("https://apk.test/new.apk");
-             Settings::getInstance()->loadTexts("", "");
+             Settings::getInstance()->load();
          }),
          {"downloadNewApk(https://apk.test/new.apk)"},
          ""},

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "TextInbox.h"
+#include "support/TextInbox.h"
 #include "battle/GameBuyLayer.h"
 #include "battle/Shooter.h"
 #include "battle/ZombieDriver.h"

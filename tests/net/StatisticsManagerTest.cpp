@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "TextInbox.h"
 #include "engine/base/Log.h"
 #include "frame/JsonHelper.h"
 #include "frame/Settings.h"
@@ -17,6 +16,7 @@
 #include "net/platform/JniUtils.h"
 #include "peers/HttpPeer.h"
 #include "platform/testing/RecordingJavaBackend.h"
+#include "support/TextInbox.h"
 
 using platform::JavaValue;
 
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
-        Settings::getInstance()->loadTexts("", "");
+        Settings::getInstance()->load();
     }
 
     std::shared_ptr<platform::RecordingJavaBackend> m_java =

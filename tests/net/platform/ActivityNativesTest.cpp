@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         NativeCallQueue::getInstance()->runPending();
-        Settings::getInstance()->loadTexts("", "");
+        Settings::getInstance()->load();
         SignalDispatcher::destroyInstance();
         m_scope.reset();
         m_host.reset();

@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
-        Settings::getInstance()->loadTexts("", "");
+        Settings::getInstance()->load();
     }
     std::vector<std::string> log() {
         std::lock_guard<std::mutex> lock(m_mutex);

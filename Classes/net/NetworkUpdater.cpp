@@ -1,0 +1,6 @@
+#include "net/NetworkUpdater.h"
+
+NetworkUpdater* NetworkUpdater::getInstance() {
+    static NetworkUpdater s_instance;
+    return &s_instance;
+}
