@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/TextInbox.h"
 #include "battle/GameBuyLayer.h"
 #include "battle/Shooter.h"
 #include "battle/ZombieDriver.h"
@@ -13,6 +12,7 @@
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "data/WallClock.h"
+#include "engine/audio/recording/RecordingAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -22,6 +22,7 @@
 #include "frame/Preferences.h"
 #include "frame/Settings.h"
 #include "frame/SignalDispatcher.h"
+#include "frame/SoundPlayer.h"
 #include "frame/UILayerManager.h"
 #include "menu/GiftSuperLayer.h"
 #include "net/IAPManager.h"
@@ -33,6 +34,7 @@
 #include "platform/testing/RecordingJavaBackend.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/TextInbox.h"
 
 namespace {
 
@@ -66,6 +68,11 @@ protected:
         });
         startHost("complete");
         Player::init();
+        auto audio = std::make_unique<engine::RecordingAudioEngine>();
+        m_audio = audio.get();
+        engine::AudioEngine::setBackend(std::move(audio));
+        SoundPlayer::reset();
+        SoundPlayer::setClock([this] { return m_soundClock += 10000; });
         m_scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(m_scene);
         frame();
@@ -84,6 +91,9 @@ protected:
         SignalDispatcher::destroyInstance();
         engine::Director::getInstance()->reset();
         UILayerManager::getInstance()->clean();
+        SoundPlayer::setClock(nullptr);
+        SoundPlayer::reset();
+        engine::AudioEngine::setBackend(nullptr);
         m_scope.reset();
         m_host.reset();
         EngineTest::TearDown();
@@ -147,6 +157,8 @@ protected:
     testing_support::TempDir m_install;
     engine::Scene* m_scene = nullptr;
     engine::RefPtr<ZombieDriver> m_driver;  // kept while a test stands in its slot
+    engine::RecordingAudioEngine* m_audio = nullptr;
+    int64_t m_soundClock = 0;  // far enough apart that no replay gap drops a sound
     std::shared_ptr<platform::DesktopHost> m_host;
     std::unique_ptr<platform::ScopedJavaBackend> m_scope;
     std::mutex m_logMutex;
@@ -160,9 +172,11 @@ TEST_F(IAPManagerTest, APackIsCreditedWithItsCatalogueAmountOnTheRenderingThread
         int cash;
         int diamonds;
         int price;
+        bool sound;  // the special-offer ids are credited silently
     } cases[] = {
-        {"coin_150k", 150000, 0, 299},  {"coin_150k_sp", 300000, 0, 299}, {"coin_600k", 600000, 0, 999},
-        {"diamond_300_1", 0, 300, 299}, {"diamond_2800", 0, 2800, 1999},  {"diamond_8000_sp", 0, 16000, 4999},
+        {"coin_150k", 150000, 0, 299, true},   {"coin_150k_sp", 300000, 0, 299, false},
+        {"coin_600k", 600000, 0, 999, true},   {"diamond_300_1", 0, 300, 299, true},
+        {"diamond_2800", 0, 2800, 1999, true}, {"diamond_8000_sp", 0, 16000, 4999, false},
     };
     Preferences::getInstance()->setStringForKey("ref", "utm_source=test");
     std::size_t events = 0;
@@ -171,6 +185,7 @@ TEST_F(IAPManagerTest, APackIsCreditedWithItsCatalogueAmountOnTheRenderingThread
         const int cashBefore = cash(), diamondsBefore = diamonds();
         const int paidCash = Player::getPaidCash(), paidDiamonds = Player::getPaidDiamond();
         const std::size_t before = asked().size();
+        m_audio->clearCalls();
         IAPManager::getInstance()->purchaseItem(c.id);
         for (int i = 0; i < 2000 && asked().size() == before; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -185,6 +200,11 @@ TEST_F(IAPManagerTest, APackIsCreditedWithItsCatalogueAmountOnTheRenderingThread
         EXPECT_EQ(Player::getPaidCash(), paidCash + c.cash);
         EXPECT_EQ(Player::getPaidDiamond(), paidDiamonds + c.diamonds);
         EXPECT_TRUE(Player::isPaid());
+        const auto effects = m_audio->callsOf("playEffect");
+        ASSERT_EQ(effects.size(), c.sound ? 1u : 0u);
+        if (c.sound) {
+            EXPECT_EQ(effects[0].path, "Audio/add_money.ogg");
+        }
 
         const JsonNode event = lastEvent(++events);
         EXPECT_EQ(event["cmd"], "pay");
