@@ -232,6 +232,19 @@ TEST_F(StatisticsManagerTest, AMissionWithoutASecondGunSendsMinusOneForIt) {
     EXPECT_EQ(event["paid_gold"], 300);
 }
 
+// The shipped settings: a salt the checksum can use, a cap for offer-wall rewards, and no host
+// that a new package may be downloaded from.
+TEST_F(StatisticsManagerTest, TheShippedSettingsHoldASaltACapAndNoDownloadHost) {
+    Settings* settings = Settings::getInstance();
+    settings->loadFiles(std::string(BC_RESOURCE_DIR) + "/settings.json", "");
+    const std::string salt = settings->getString(Settings::STATISTICS_CHECKSUM_SALT);
+    EXPECT_EQ(salt.size(), 32u);
+    EXPECT_EQ(salt.find_first_not_of("0123456789abcdef"), std::string::npos) << salt;
+    EXPECT_GT(settings->getInt(Settings::OFFER_WALL_REWARD_MAX, 0), 0);
+    EXPECT_TRUE(settings->has(Settings::APK_DOWNLOAD_HOSTS));
+    EXPECT_EQ(settings->getString(Settings::APK_DOWNLOAD_HOSTS, "x"), "");
+}
+
 // A transport that fails a given number of times for each event before it takes it.
 TEST_F(StatisticsManagerTest, EachEventIsRetriedWithGapsThatGrowToTheLastAndStartAgainForTheNext) {
     std::mutex mutex;
