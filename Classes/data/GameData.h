@@ -11,4 +11,6 @@ public:
     static bool s_isInUI;
     // An advertisement is ready (reported by the Java side).
     static bool s_isAdLoaded;
+    // The data version of the loaded tuning data.
+    static int getDataVersion();
 };

@@ -3,3 +3,7 @@
 void SoundPlayer::update(float) {}
 
 void SoundPlayer::onSignal(TERMINAL, SIGNAL, engine::Ref*) {}
+
+bool SoundPlayer::play(SoundID, int, int64_t) {
+    return false;
+}

@@ -1,0 +1,5 @@
+#include "data/LocalizationManager.h"
+
+const char* LocalizationManager::getLocalizedString(const std::string&) const {
+    return nullptr;
+}

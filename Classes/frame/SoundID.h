@@ -1,0 +1,7 @@
+#pragma once
+
+// Every sound of the game by id.
+enum SoundID {
+    SND_CLICK = 0,
+    SND_NONE = 64,
+};
