@@ -111,6 +111,8 @@ public:
     void answerRefusedPings();
 
     bool isIdle() const { return m_state.load(std::memory_order_acquire) == State::IDLE; }
+    // A batch is done and waits for the per-frame step.
+    bool hasCompletedBatch() const { return m_state.load(std::memory_order_acquire) == State::DONE; }
     const std::string& getSessionID() const { return m_sessionID; }
     void setSessionID(const std::string& id) { m_sessionID = id; }
     // The envelope of the last send.

@@ -90,6 +90,7 @@ engine::MenuItem* UIMessageBox::addCaptionButton(const char* captionKey, float s
     buttonParent()->addChild(button);
     LayoutUtil::layoutParentBottom(button, dx, dy);
     registerMenuItem(button);
+    m_buttons.push_back(button);
     if (engine::LabelBMFont* caption = engine::LabelBMFont::create(localized(captionKey),
                                                                   FontConstant::BMFONT_VURUVA_2014)) {
         button->addChild(caption);
@@ -108,6 +109,7 @@ engine::MenuItem* UIMessageBox::addIconButton(const char* icon, float dx, float 
     buttonParent()->addChild(button);
     LayoutUtil::layoutParentBottom(button, dx, dy);
     registerMenuItem(button);
+    m_buttons.push_back(button);
     if (engine::Sprite* picture = resources->createSprite(this, icon)) {
         button->addChild(picture);
         LayoutUtil::layoutParentCenter(picture);

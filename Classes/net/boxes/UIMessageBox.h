@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/UILayer.h"
 
@@ -25,6 +26,8 @@ public:
     void setContentText(const std::string& text);
     engine::LabelBMFont* getTextLabel() const { return m_textLabel; }
     engine::Node* getBackFrame() const { return m_backFrame; }
+    // The buttons, in the order they were made (OK or retry first).
+    const std::vector<engine::MenuItem*>& getButtons() const { return m_buttons; }
 
     bool onKeyBackClicked() override;
     virtual void initOKButton();
@@ -45,4 +48,5 @@ protected:
 private:
     engine::Node* m_backFrame = nullptr;  // children of this box
     engine::LabelBMFont* m_textLabel = nullptr;
+    std::vector<engine::MenuItem*> m_buttons;
 };
