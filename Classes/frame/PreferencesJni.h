@@ -14,6 +14,6 @@ void setBoolForKeyJNI(const char* key, bool value);
 void setIntForKeyJNI(const char* key, int value);
 void setFloatForKeyJNI(const char* key, float value);
 void setStringForKeyJNI(const char* key, const char* value);
-// The store's secure texts; the game itself keeps nothing there.
+// The store's protected texts: the account key lives there (Player::getPassword).
 std::string getSecureStringForKeyJNI(const char* key, const char* defaultValue);
 void setSecureStringForKeyJNI(const char* key, const char* value);

@@ -18,6 +18,9 @@ public:
     // Keys. Every server address, salt and switch of the game is one of these.
     static constexpr const char* STATISTICS_SERVER_URL = "statistics_server_url";  // port 8888, root path
     static constexpr const char* NETWORK_LOG = "network_log";  // log request and reply texts
+    // Nine characters put before the tuning data's text when its digest is made; the resource
+    // pack signs game.dat with the same value.
+    static constexpr const char* GAME_DATA_SALT = "game_data_salt";
     // The battle server's host and the one the HTTP client turns to after a transport failure
     // (plain HTTP, port 48082).
     static constexpr const char* BATTLE_SERVER_HOST = "battle_server_host";

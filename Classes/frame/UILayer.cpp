@@ -2,9 +2,12 @@
 
 #include "engine/actions/ColorActions.h"
 #include "engine/base/Create.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "frame/Utils.h"
 
 namespace {
 constexpr uint8_t DARK_COVER_ALPHA = 76;
+const engine::Rect BUTTON_FRAME_CAPS(10.f, 15.f, 50.f, 14.f);
 
 template <class Fade>
 void fadeTree(engine::Node* node) {
@@ -38,9 +41,9 @@ void UILayer::fadeOut(engine::Node* node) {
 }
 
 engine::Node* UILayer::getButtonFrame() {
-    return nullptr;
+    return Utils::createScale9("button_frame.png", BUTTON_FRAME_CAPS);
 }
 
 engine::Node* UILayer::getButtonDownFrame() {
-    return nullptr;
+    return Utils::createScale9("button_down_frame.png", BUTTON_FRAME_CAPS);
 }

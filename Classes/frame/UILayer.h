@@ -19,8 +19,7 @@ public:
     static void fadeOut(engine::Node* node);
 
     // The nine-slice button frames ("button_frame.png", "button_down_frame.png", caps x 10, y 15,
-    // 50 x 14) are made from the engine's nine-slice sprite, which arrives with the widgets; until
-    // then these give null, like the four frames below, which have no picture at all.
+    // 50 x 14); null when the picture is missing. The four frames below have no picture at all.
     static engine::Node* getButtonFrame();
     static engine::Node* getButtonDownFrame();
     static engine::Node* getYellowButtonFrame() { return nullptr; }

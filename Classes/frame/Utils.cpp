@@ -9,6 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "frame/ResourceManager.h"
 #include "net/platform/JniUtils.h"
 
 namespace {
@@ -279,4 +281,19 @@ bool Utils::_contains(const engine::Node* node, const engine::Vec2& point) {
     if (!node) return false;
     const engine::Size& size = node->getContentSize();
     return engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(node->convertToNodeSpace(point));
+}
+
+engine::Scale9Sprite* Utils::createScale9(const std::string& frameName, const engine::Rect& capRect) {
+    engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(frameName);
+    if (!frame) return nullptr;
+    engine::Rect caps = capRect;
+    caps.origin += frame->getRect().origin;
+    return engine::Scale9Sprite::createWithSpriteFrame(frame, caps);
+}
+
+engine::Scale9Sprite* Utils::createScale9Sprite(const std::string& file, const engine::Rect& rect,
+                                                const engine::Rect& capInsets, const engine::Size& size) {
+    engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(file, rect, capInsets);
+    if (sprite) sprite->setContentSize(size);
+    return sprite;
 }

@@ -7,6 +7,9 @@
 
 namespace engine {
 class Node;
+class Scale9Sprite;
+struct Rect;
+struct Size;
 struct Vec2;
 }  // namespace engine
 
@@ -85,4 +88,12 @@ public:
     static int round(float value);
     // Whether the world-space point lies in the node's content rectangle (edges included).
     static bool _contains(const engine::Node* node, const engine::Vec2& point);
+    // A nine-slice sprite of the frame of that name (the cached frame, else the whole picture of
+    // that name, as ResourceManager::createFrame finds it); the cap rectangle is relative to the
+    // frame and moved by the frame's place in its atlas. Null when there is no such frame.
+    static engine::Scale9Sprite* createScale9(const std::string& frameName, const engine::Rect& capRect);
+    // A nine-slice sprite of the picture file (`rect` and `capInsets` in its texels), given that
+    // content size; null when the picture cannot be loaded.
+    static engine::Scale9Sprite* createScale9Sprite(const std::string& file, const engine::Rect& rect,
+                                                    const engine::Rect& capInsets, const engine::Size& size);
 };

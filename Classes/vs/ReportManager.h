@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "net/AtomicText.h"
 
-// The player's side of the battle server.
+// The player's side of the battle server. For now the start-up part: the addresses, the VS level,
+// the best VS time and the folder of battle-report files.
 class ReportManager {
 public:
     // The battle script (match requests, report uploads) and the two prefixes of a report's
@@ -13,6 +16,12 @@ public:
     static AtomicText REPORT_REQUEST_BASE_URL;
     static AtomicText REPORT_REQUEST_BASE_URL_BACKUP;
 
-    // Start-up: the four addresses on the primary battle-server host.
+    // Start-up: the four addresses on the primary battle-server host; the VS level
+    // ("battle_mission", default 1) and the best VS time ("battle_time", default 0); the writable
+    // directory as the report folder.
     static void init();
+
+    static int s_battleLevel;
+    static int s_bestTime;
+    static std::string s_reportDir;
 };

@@ -32,6 +32,13 @@ void AudioEngine::setBackend(std::unique_ptr<AudioEngine> engine) {
     backend() = engine ? std::move(engine) : std::make_unique<RecordingAudioEngine>();
 }
 
+std::unique_ptr<AudioEngine> AudioEngine::releaseBackend() {
+    getInstance();
+    std::unique_ptr<AudioEngine> current = std::move(backend());
+    backend() = std::make_unique<RecordingAudioEngine>();
+    return current;
+}
+
 void AudioEngine::setMusicVolume(float volume) {
     m_musicVolume = clampVolume(volume);
     applyMusicVolume(m_musicVolume);

@@ -22,6 +22,9 @@ public:
     static AudioEngine* getInstance();
     // Replaces the backend; null goes back to a new recording backend.
     static void setBackend(std::unique_ptr<AudioEngine> backend);
+    // Hands the backend in use to the caller, which may wrap it and install the wrapper; a new
+    // recording backend is in use until then.
+    static std::unique_ptr<AudioEngine> releaseBackend();
 
     virtual ~AudioEngine() = default;
 

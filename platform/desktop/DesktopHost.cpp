@@ -24,6 +24,7 @@ DesktopHost::DesktopHost(DesktopHostConfig config) : m_config(std::move(config))
     const std::string dir = withSlash(m_config.writablePath);
     m_identity = DeviceIdentity::loadOrCreate(dir + IDENTITY_FILE);
     m_preferences = std::make_unique<PreferenceStore>(dir + PREFERENCES_FILE);
+    m_securePreferences = std::make_unique<PreferenceStore>(dir + SECURE_PREFERENCES_FILE);
     m_store = std::make_unique<DesktopStore>(DesktopStore::parseOutcome(m_config.purchaseResult),
                                              m_config.purchaseCallbacks);
     addActivityMethods();
@@ -110,6 +111,7 @@ void DesktopHost::addServiceMethods() {
 
 void DesktopHost::addPreferenceMethods() {
     PreferenceStore& store = *m_preferences;
+    PreferenceStore& secure = *m_securePreferences;
     const char* P = PREFERENCES_CLASS;
     add(P, "getBoolForKey", "(Ljava/lang/String;Z)Z",
         [&store](const JavaArgs& a) { return JavaValue(store.getBool(a[0].asString(), a[1].asBool())); });
@@ -120,8 +122,8 @@ void DesktopHost::addPreferenceMethods() {
     add(P, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
         [&store](const JavaArgs& a) { return JavaValue(store.getString(a[0].asString(), a[1].asString())); });
     add(P, "getSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-        [&store](const JavaArgs& a) {
-            return JavaValue(store.getSecureString(a[0].asString(), a[1].asString()));
+        [&secure](const JavaArgs& a) {
+            return JavaValue(secure.getString(a[0].asString(), a[1].asString()));
         });
     add(P, "setBoolForKey", "(Ljava/lang/String;Z)V", [&store](const JavaArgs& a) {
         store.setBool(a[0].asString(), a[1].asBool());
@@ -139,8 +141,8 @@ void DesktopHost::addPreferenceMethods() {
         store.setString(a[0].asString(), a[1].asString());
         return JavaValue();
     });
-    add(P, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&store](const JavaArgs& a) {
-        store.setSecureString(a[0].asString(), a[1].asString());
+    add(P, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [&secure](const JavaArgs& a) {
+        secure.setString(a[0].asString(), a[1].asString());
         return JavaValue();
     });
 }

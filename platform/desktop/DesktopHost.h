@@ -32,7 +32,9 @@ struct DesktopHostConfig {
 // The Java side on Linux. It answers every static method the game calls:
 // - the activity's device information (hardware identifiers replaced by per-install random ones,
 //   see DeviceIdentity), a network that is always there and a fresh random UUID per request;
-// - the preference store of com/mirel/framework/PreferencesHelper (see PreferenceStore);
+// - the preference store of com/mirel/framework/PreferencesHelper (see PreferenceStore), whose
+//   secure texts (the account key) are kept apart from the plain values, in a private file of
+//   their own, so that a copy of the preference file never carries a credential;
 // - advertising, the offer wall, notifications, news, the featured dialog, the rating prompt and
 //   the billing class, which have nothing to show here: each call is logged (tag "desktop");
 // - the package download, which is refused (logged): the desktop build installs no packages;
@@ -46,6 +48,7 @@ public:
     static constexpr const char* TAPJOY_CLASS = "com/varnholde/brindlecaskorn/TapjoyHelper";
     static constexpr const char* PURCHASE_HELPER_CLASS = "com/mirel/framework/billing/PurchaseHelper";
     static constexpr const char* PREFERENCES_FILE = "preferences.json";
+    static constexpr const char* SECURE_PREFERENCES_FILE = "secure_preferences.json";
     static constexpr const char* IDENTITY_FILE = "device_ids.json";
 
     explicit DesktopHost(DesktopHostConfig config);
@@ -54,6 +57,8 @@ public:
                                         const std::string& signature, const JavaArgs& args) override;
 
     PreferenceStore& preferences() { return *m_preferences; }
+    // The secure texts, kept as the plain texts of a store of their own.
+    PreferenceStore& securePreferences() { return *m_securePreferences; }
     const DeviceIdentity& identity() const { return m_identity; }
 
 private:
@@ -66,6 +71,7 @@ private:
     DesktopHostConfig m_config;
     DeviceIdentity m_identity;
     std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<PreferenceStore> m_securePreferences;
     std::unique_ptr<DesktopStore> m_store;
     std::map<std::string, std::pair<std::string, Handler>> m_methods;  // key -> (signature, handler)
 };

@@ -62,12 +62,15 @@ TEST_F(JniNativesTest, JavaFindsEveryNativeMethodAndTheEffectsWaitForTheRenderin
     EXPECT_FALSE(Player::isPaid());
     EXPECT_FALSE(GameData::s_isAdLoaded);
     EXPECT_EQ(IAPManager::getInstance()->getLoadingStatus(), statusBefore);
+    EXPECT_TRUE(JniUtils::s_bWindowHasFocus);
 
     NativeCallQueue::getInstance()->runPending();
     EXPECT_EQ(prefs->getIntForKey("prefs_key_coins", 0), 115);
     EXPECT_TRUE(Player::isPaid());
     EXPECT_TRUE(GameData::s_isAdLoaded);
     EXPECT_EQ(IAPManager::getInstance()->getLoadingStatus(), IAPManager::LOADING_STATUS_FAILED);
+    EXPECT_FALSE(JniUtils::s_bWindowHasFocus);
+    JniUtils::s_bWindowHasFocus = true;
 
     // The purchase hides the banner for good.
     takeJavaCalls();

@@ -13,6 +13,7 @@
 #include "frame/ResourceManager.h"
 #include "frame/Settings.h"
 #include "frame/UILayerManager.h"
+#include "frame/Updater.h"
 #include "net/CmdSender.h"
 #include "net/NetworkUpdater.h"
 #include "net/RespHandler.h"
@@ -28,17 +29,12 @@ constexpr const char* PREFS = "com/mirel/framework/PreferencesHelper";
 constexpr const char* TEXT = "()Ljava/lang/String;";
 }  // namespace
 
-void NetTest::Hook::onEveryFrame(float) {
-    UILayerManager::getInstance()->clearRemovedLayers();
-    NetworkUpdater::getInstance()->update();
-}
-
 void NetTest::SetUp() {
     EngineTest::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(BC_RESOURCE_DIR);
     LayerTouchDispatcher::getInstance()->registerTouch();
     LayerKeyDispatcher::getInstance()->registerUIKeyDispatcher();
-    engine::Director::getInstance()->registerUpdater(&m_hook);
+    engine::Director::getInstance()->registerUpdater(Updater::getInstance());
     m_scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(m_scene);
     frame();
@@ -56,6 +52,12 @@ void NetTest::SetUp() {
     m_java->answer(ACTIVITY, JniUtils::ACTIVITY_DOWNLOAD_NEW_APK_METHOD_NAME,
                    JniUtils::ACTIVITY_DOWNLOAD_NEW_APK_METHOD_SIGNATURE, JavaValue());
     m_java->answer(PREFS, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                   [this](const JavaArgs& args) {
+                       std::lock_guard<std::mutex> lock(m_mutex);
+                       auto it = m_prefs.find(args[0].asString());
+                       return JavaValue(it == m_prefs.end() ? args[1].asString() : it->second);
+                   });
+    m_java->answer(PREFS, "getSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
                    [this](const JavaArgs& args) {
                        std::lock_guard<std::mutex> lock(m_mutex);
                        auto it = m_prefs.find(args[0].asString());

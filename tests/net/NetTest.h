@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/director/AbstractUpdater.h"
 #include "engine/nodes/Scene.h"
 #include "net/Cmd.h"
 #include "peers/GameServerPeer.h"
@@ -18,7 +17,7 @@
 class UIMessageBox;
 
 // The real client against a local game server: a running scene with the layer routers, the
-// per-frame hook of the game (released layers, then the network dispatcher), a Java side that
+// game's per-frame updater (released layers, then the network dispatcher), a Java side that
 // answers the device getters, a fresh "key" per call, the network test and the preference store,
 // and settings that point the game-server endpoints at the peer with short time-outs.
 class NetTest : public testing_support::EngineTest {
@@ -52,11 +51,6 @@ protected:
     engine::Scene* m_scene = nullptr;
 
 private:
-    class Hook : public engine::AbstractUpdater {
-    public:
-        void onEveryFrame(float) override;
-    };
-    Hook m_hook;
     std::mutex m_mutex;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <regex>
@@ -118,6 +119,40 @@ TEST_F(DesktopHostTest, KeepsThePreferenceStoreOfTheJavaSide) {
     const char* textSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
     EXPECT_EQ(callStaticString(PREFS, "getStringForKey", textSignature, {"name", ""}, "?"), "Ann");
     EXPECT_EQ(callStaticString(PREFS, "getSecureStringForKey", textSignature, {"name", ""}, "?"), "secret");
+}
+
+TEST_F(DesktopHostTest, SecureTextsLiveInAPrivateFileOfTheirOwn) {
+    const char* textSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
+    {
+        DesktopHost host(config());
+        ScopedJavaBackend scope(std::shared_ptr<DesktopHost>(&host, [](DesktopHost*) {}));
+        callStaticVoid(PREFS, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+                       {"prefs_user_id", "u7"});
+        callStaticVoid(PREFS, "setSecureStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+                       {"prefs_user_key", "k3y-s3cr3t"});
+        // A secure text is not a plain one of the same key, and the reverse.
+        EXPECT_EQ(callStaticString(PREFS, "getStringForKey", textSignature, {"prefs_user_key", ""}, "?"), "");
+        EXPECT_EQ(callStaticString(PREFS, "getSecureStringForKey", textSignature, {"prefs_user_id", ""}, "?"),
+                  "");
+        ASSERT_TRUE(host.preferences().flush());
+        ASSERT_TRUE(host.securePreferences().flush());
+    }
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string plain = read(m_dir.file(DesktopHost::PREFERENCES_FILE));
+    const std::string secure = read(m_dir.file(DesktopHost::SECURE_PREFERENCES_FILE));
+    EXPECT_NE(plain.find("u7"), std::string::npos);
+    EXPECT_EQ(plain.find("k3y-s3cr3t"), std::string::npos);
+    EXPECT_NE(secure.find("k3y-s3cr3t"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(m_dir.file(DesktopHost::SECURE_PREFERENCES_FILE)).permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    ScopedJavaBackend scope(std::make_shared<DesktopHost>(config()));
+    EXPECT_EQ(callStaticString(PREFS, "getSecureStringForKey", textSignature, {"prefs_user_key", ""}, "?"),
+              "k3y-s3cr3t");
 }
 
 TEST_F(DesktopHostTest, OtherMethodsAndWrongSignaturesAreNotFound) {

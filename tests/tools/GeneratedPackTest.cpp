@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ToolTestSupport.h"
+#include "data/TuningDataSigner.h"
 
 namespace fs = std::filesystem;
 
@@ -128,4 +129,14 @@ TEST(GeneratedPackTest, HoldsTheFontsTheScreensName) {
     const auto table = nlohmann::json::parse(tools_test::readText(PACK / "Font/fonts.json"));
     ASSERT_TRUE(table.contains("Arial"));
     EXPECT_TRUE(fs::is_regular_file(PACK / table["Arial"].get<std::string>()));
+}
+
+TEST(GeneratedPackTest, HoldsTheSettingsAndTheTuningDataSignedWithTheirSalt) {
+    const auto settings = nlohmann::json::parse(tools_test::readText(PACK / "settings.json"));
+    const std::string salt = settings.at("game_data_salt").get<std::string>();
+    EXPECT_EQ(salt.size(), 9u);
+    const auto check = TuningDataSigner::verify(tools_test::readText(PACK / "game.dat"), salt);
+    ASSERT_TRUE(check.ok);
+    EXPECT_GE(nlohmann::json::parse(check.json).at("data_version").get<int>(), 15);
+    EXPECT_TRUE(nlohmann::json::parse(tools_test::readText(PACK / "battle.dat")).is_object());
 }

@@ -21,6 +21,7 @@
 #include "tools/respack/SoundCatalogue.h"
 #include "tools/respack/SoundSynth.h"
 #include "tools/respack/SourceReader.h"
+#include "tools/respack/TuningDataWriter.h"
 #include "tools/respack/VorbisWriter.h"
 
 namespace respack {
@@ -45,6 +46,7 @@ std::vector<std::string> PackBuilder::run() const {
     const auto sounds = SoundCatalogue::parse(SourceReader::read(source / "sounds.txt"));
     const auto fonts = FontCatalogue::parse(SourceReader::read(source / "fonts.txt"));
     const auto frames = FrameCatalogue::parse(SourceReader::read(source / "frames.txt"));
+    const auto tuningData = TuningDataWriter::build(source);
 
     PackOutput out(m_options.outDir);
     for (const SoundDef& sound : sounds) {
@@ -91,6 +93,11 @@ std::vector<std::string> PackBuilder::run() const {
     }
 
     FileCopier::copyTree(source / "files", out);
+    // The game reads its settings from the pack.
+    if (fs::is_regular_file(source / TuningDataWriter::SETTINGS_FILE))
+        out.write(TuningDataWriter::SETTINGS_FILE, readBytes(source / TuningDataWriter::SETTINGS_FILE));
+    for (const auto& [path, bytes] : tuningData)
+        out.write(path, bytes);
 
     removeStale(out.written());
     if (!m_options.stampFile.empty()) {

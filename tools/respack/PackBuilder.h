@@ -15,7 +15,8 @@ struct PackOptions {
     std::filesystem::path stampFile;
 };
 
-// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt and the files/ tree.
+// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt, the files/ tree,
+// settings.json and the tuning data under data/ (see TuningDataWriter).
 // Every catalogue is read before anything is written, so a bad line leaves the pack as it was.
 class PackBuilder {
 public:

@@ -5,28 +5,18 @@
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/textures/SpriteFrame.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/FontConstant.h"
 #include "frame/LayoutUtil.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundPlayer.h"
+#include "frame/Utils.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
 
 namespace {
 const engine::Rect PANEL_CAPS(16.f, 16.f, 24.f, 34.f);
 const engine::Size PANEL_SIZE(383.f, 97.f);
 constexpr float CAPTION_DY = 2.f;
-
-// A nine-slice of the frame of that name; the caps are relative to the frame.
-engine::Scale9Sprite* framePanel(engine::Node* owner, const char* name, const engine::Rect& caps) {
-    engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(owner, name);
-    if (!frame) return nullptr;
-    const engine::Rect& rect = frame->getRect();
-    return engine::Scale9Sprite::createWithSpriteFrame(
-        frame, engine::Rect(rect.origin.x + caps.origin.x, rect.origin.y + caps.origin.y, caps.size.width,
-                            caps.size.height));
-}
 
 std::string localized(const char* key) {
     const char* text = LocalizationManager::getInstance()->getLocalizedString(key);
@@ -52,7 +42,7 @@ bool UIMessageBox::init() {
         panelParent = m_backFrame;
     }
     engine::Node* labelParent = panelParent;
-    if (engine::Scale9Sprite* panel = framePanel(this, "mission_desc_bg.png", PANEL_CAPS)) {
+    if (engine::Scale9Sprite* panel = Utils::createScale9("mission_desc_bg.png", PANEL_CAPS)) {
         panel->setContentSize(PANEL_SIZE);
         panelParent->addChild(panel);
         LayoutUtil::layoutParentTop(panel, 0.f, -33.f);

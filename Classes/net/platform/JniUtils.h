@@ -103,4 +103,10 @@ public:
     static bool isFeaturedDataReady();
     // Does nothing: the update check is the game server's.
     static void checkNewApk(const std::string& url);
+
+    // Whether the activity's window has focus, as last reported.
+    static inline bool s_bWindowHasFocus = true;
+    // The music was paused by losing focus or by going to the background; it resumes when the
+    // window has focus again.
+    static inline bool s_bBgMusicPaused = false;
 };

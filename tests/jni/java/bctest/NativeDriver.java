@@ -20,6 +20,7 @@ public final class NativeDriver {
                 GameActivity.nativeOnBuy(productIds[0]);
                 GameActivity.nativeCancelBuy(productIds[1]);
                 GameActivity.setShowAd();
+                GameActivity.nativeOnWindowFocusChanged(false);
             } catch (Throwable t) {
                 error[0] = t.toString();
             }

@@ -1,0 +1,6 @@
+#include "battle/MissionManager.h"
+
+MissionManager& MissionManager::getInstance() {
+    static MissionManager s_instance;
+    return s_instance;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the runner sets up before the game starts, in place of the Android activity: the resource
+// pack as the search path, the writable directory, the Java side (a DesktopHost filled from the
+// game's settings) and the SDL_mixer audio backend.
+class HostSetup {
+public:
+    // <folder of the executable>/../resources
+    static std::string resourceDir();
+    // A per-user folder (SDL's preference path), made when missing; empty when there is none.
+    static std::string defaultDataDir();
+
+    // False, with a message, when the pack or the data folder is missing.
+    static bool install(const std::string& dataDir, std::string& error);
+    // The Java side and the audio backend go.
+    static void uninstall();
+};

@@ -1,0 +1,120 @@
+#include "desktop/MainLoop.h"
+
+#include <cstdio>
+
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "jni/NativeEntryPoints.h"
+
+namespace {
+constexpr jint SCRIPT_TOUCH_ID = 0;
+constexpr Uint32 MINIMISED_WAIT_MS = 100;
+
+engine::Director* director() {
+    return engine::Director::getInstance();
+}
+
+engine::Vec2 toView(const engine::Vec2& designPoint) {
+    return engine::GLView::getShared()->convertDesignToView(designPoint);
+}
+}  // namespace
+
+MainLoop::MainLoop(engine::SdlRenderer& renderer, SDL_Window* window, int frameWidth, int frameHeight)
+    : m_renderer(renderer), m_window(window) {
+    if (m_window) {
+        m_input = std::make_unique<InputMapper>(frameWidth, frameHeight);
+    } else {
+        director()->setClock([this] { return m_virtualTime; });
+    }
+}
+
+void MainLoop::setScript(Script script) {
+    ScriptHost& host = *this;
+    m_script = std::make_unique<ScriptPlayer>(std::move(script), host);
+}
+
+int MainLoop::run() {
+    while (!director()->hasEnded()) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!pollEvents()) break;
+        if (m_script) {
+            const ScriptPlayer::Result result = m_script->beforeFrame();
+            if (result == ScriptPlayer::Result::FAILED) {
+                std::fprintf(stderr, "script: %s\n", m_script->getError().c_str());
+                return 1;
+            }
+            if (result == ScriptPlayer::Result::QUIT) break;
+            if (result == ScriptPlayer::Result::FINISHED && !m_window) break;
+        }
+        if (m_input && m_input->isMinimised()) {
+            SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+            continue;
+        }
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
+        if (m_window)
+            waitForNextFrame(frameStart);
+        else
+            m_virtualTime += director()->getAnimationInterval();
+    }
+    return 0;
+}
+
+bool MainLoop::pollEvents() {
+    if (!m_input) return true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        m_input->handle(event);
+    return !m_input->quitRequested();
+}
+
+void MainLoop::waitForNextFrame(Uint64 frameStart) const {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = director()->getAnimationInterval() - elapsed;
+    if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void MainLoop::shutdown() {
+    engine::Director* d = director();
+    if (!d->hasEnded()) {
+        d->end();
+        d->mainLoop();  // ends the scenes
+    }
+    delete engine::Application::getInstance();
+}
+
+void MainLoop::touchDown(const engine::Vec2& point) {
+    const engine::Vec2 view = toView(point);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                        view.x, view.y);
+}
+
+void MainLoop::touchMove(const engine::Vec2& point) {
+    const engine::Vec2 view = toView(point);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                       view.x, view.y);
+}
+
+void MainLoop::touchUp(const engine::Vec2& point) {
+    const engine::Vec2 view = toView(point);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, SCRIPT_TOUCH_ID,
+                                                                      view.x, view.y);
+}
+
+void MainLoop::backKey() {
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, ANDROID_KEYCODE_BACK);
+}
+
+bool MainLoop::screenshot(const std::string& file, std::string& error) {
+    if (director()->getFrameCount() == 0) {
+        error = "no frame has been drawn yet for \"" + file + "\" (wait 1 first)";
+        return false;
+    }
+    if (!m_renderer.saveScreenshot(file)) {
+        error = "cannot write the screenshot \"" + file + "\"";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop/InputMapper.h"
+#include "desktop/ScriptPlayer.h"
+
+namespace engine {
+class SdlRenderer;
+}
+
+// Runs frames until the window closes, the game ends, or the script quits (or, headless, ends).
+//
+// With a window, frames are paced at the director's animation interval and none is drawn while
+// the window is minimised. Headless, frames run back to back on a clock that moves by exactly one
+// animation interval per frame, so a script sees the same frames on every run.
+class MainLoop : private ScriptHost {
+public:
+    // `renderer` is the director's; `window` is null when headless.
+    MainLoop(engine::SdlRenderer& renderer, SDL_Window* window, int frameWidth, int frameHeight);
+
+    void setScript(Script script);
+    // The process's exit code: 0, or 1 when a script step failed (the error is logged).
+    int run();
+    // Ends the game: the scenes, then the application.
+    static void shutdown();
+
+private:
+    bool pollEvents();
+    void waitForNextFrame(Uint64 frameStart) const;
+
+    void touchDown(const engine::Vec2& point) override;
+    void touchMove(const engine::Vec2& point) override;
+    void touchUp(const engine::Vec2& point) override;
+    void backKey() override;
+    bool screenshot(const std::string& file, std::string& error) override;
+
+    engine::SdlRenderer& m_renderer;
+    SDL_Window* m_window;
+    std::unique_ptr<InputMapper> m_input;
+    std::unique_ptr<ScriptPlayer> m_script;
+    double m_virtualTime = 0.0;
+};

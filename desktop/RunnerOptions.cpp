@@ -1,0 +1,75 @@
+#include "desktop/RunnerOptions.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool parsePositive(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::atoi(text.c_str());
+    return out > 0 && out <= RunnerOptions::MAX_SIDE;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parsePositive(text.substr(0, x), width) && parsePositive(text.substr(x + 1), height);
+}
+
+}  // namespace
+
+bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error) {
+    out = RunnerOptions();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--size") {
+            if (!value(text)) return false;
+            if (!parseSize(text, out.width, out.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(MAX_SIDE) +
+                        "), not \"" + text + "\"";
+                return false;
+            }
+        } else if (arg == "--script") {
+            if (!value(out.scriptPath)) return false;
+        } else if (arg == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+    }
+    if (out.headless && out.scriptPath.empty() && !out.help) {
+        error = "--headless needs --script: without a window nothing else would end the run";
+        return false;
+    }
+    return true;
+}
+
+std::string RunnerOptions::usage(const std::string& program) {
+    return "usage: " + program +
+           " [--size WxH] [--headless] [--script FILE] [--data-dir DIR]\n"
+           "  --size WxH      frame size in pixels (default 1024x614)\n"
+           "  --headless      draw offscreen, without a window (needs --script)\n"
+           "  --script FILE   run the steps of FILE (wait N, tap X Y, drag X1 Y1 X2 Y2 N, back,\n"
+           "                  shot FILE.png, quit); a headless run ends after the last step\n"
+           "  --data-dir DIR  the game's private files (default: a per-user folder)\n";
+}

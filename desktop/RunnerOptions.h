@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The runner's command line:
+//   brindlecaskorn [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--help]
+struct RunnerOptions {
+    static constexpr int DEFAULT_WIDTH = 1024;
+    static constexpr int DEFAULT_HEIGHT = 614;
+    static constexpr int MAX_SIDE = 8192;
+
+    int width = DEFAULT_WIDTH;  // the frame size, in pixels
+    int height = DEFAULT_HEIGHT;
+    bool headless = false;   // draw offscreen, with no window; needs a script
+    std::string scriptPath;  // steps to run; empty for none
+    std::string dataDir;     // the writable directory; empty for the per-user one
+    bool help = false;
+
+    // False, with a message naming the argument, when the command line is wrong.
+    static bool parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error);
+    static std::string usage(const std::string& program);
+};

@@ -1,0 +1,111 @@
+#include "desktop/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool toFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool toCount(const std::string& text, int min, int& out) {
+    if (text.empty() || text.size() > 7) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::atoi(text.c_str());
+    return out >= min;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Parses one line's words into a step; a message of what is wrong otherwise.
+std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
+    const std::string& verb = words[0];
+    const std::size_t args = words.size() - 1;
+    const auto wants = [&](std::size_t count, const char* form) -> std::string {
+        return args == count ? std::string() : "\"" + verb + "\" takes " + form;
+    };
+    std::string problem;
+    if (verb == "wait") {
+        step.kind = ScriptStep::Kind::WAIT;
+        if (!(problem = wants(1, "a frame count: wait N")).empty()) return problem;
+        if (!toCount(words[1], 0, step.frames)) return "\"" + words[1] + "\" is not a frame count";
+    } else if (verb == "tap") {
+        step.kind = ScriptStep::Kind::TAP;
+        if (!(problem = wants(2, "a point: tap X Y")).empty()) return problem;
+        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y))
+            return "the point is not two numbers";
+    } else if (verb == "drag") {
+        step.kind = ScriptStep::Kind::DRAG;
+        if (!(problem = wants(5, "two points and a frame count: drag X1 Y1 X2 Y2 N")).empty()) return problem;
+        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y) ||
+            !toFloat(words[3], step.to.x) || !toFloat(words[4], step.to.y))
+            return "the points are not four numbers";
+        if (!toCount(words[5], 1, step.frames))
+            return "\"" + words[5] + "\" is not a frame count of 1 or more";
+    } else if (verb == "back") {
+        step.kind = ScriptStep::Kind::BACK;
+        if (!(problem = wants(0, "nothing")).empty()) return problem;
+    } else if (verb == "shot") {
+        step.kind = ScriptStep::Kind::SHOT;
+        if (!(problem = wants(1, "a file name: shot FILE.png")).empty()) return problem;
+        if (!endsWith(words[1], ".png")) return "the screenshot \"" + words[1] + "\" must be a .png file";
+        step.file = words[1];
+    } else if (verb == "quit") {
+        step.kind = ScriptStep::Kind::QUIT;
+        if (!(problem = wants(0, "nothing")).empty()) return problem;
+    } else {
+        return "unknown step \"" + verb + "\" (wait, tap, drag, back, shot, quit)";
+    }
+    return std::string();
+}
+
+}  // namespace
+
+bool Script::parse(const std::string& text, const std::string& name, Script& out, std::string& error) {
+    out.m_steps.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        if (words.empty() || words[0][0] == '#') continue;
+        ScriptStep step;
+        step.line = number;
+        const std::string problem = parseStep(words, step);
+        if (!problem.empty()) {
+            error = name + ":" + std::to_string(number) + ": " + problem;
+            out.m_steps.clear();
+            return false;
+        }
+        out.m_steps.push_back(step);
+    }
+    return true;
+}
+
+bool Script::load(const std::string& path, Script& out, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path, out, error);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+// One step of a runner script. Points are in design points (y up).
+struct ScriptStep {
+    enum class Kind { WAIT, TAP, DRAG, BACK, SHOT, QUIT };
+
+    Kind kind = Kind::WAIT;
+    int line = 0;       // in the script file
+    int frames = 0;     // WAIT: frames to run; DRAG: frames of moves
+    engine::Vec2 from;  // TAP, DRAG
+    engine::Vec2 to;    // DRAG
+    std::string file;   // SHOT
+};
+
+// A runner script: one step per line, blank lines and lines starting with '#' skipped.
+//   wait N                  run N frames
+//   tap X Y                 press at (X, Y), release a frame later
+//   drag X1 Y1 X2 Y2 N      press at the first point, move to the second over N frames, release
+//   back                    the Back key
+//   shot FILE.png           the last drawn frame as a PNG
+//   quit                    end the run
+class Script {
+public:
+    // False, with "NAME:LINE: what is wrong" in `error`, at the first malformed line.
+    static bool parse(const std::string& text, const std::string& name, Script& out, std::string& error);
+    static bool load(const std::string& path, Script& out, std::string& error);
+
+    const std::vector<ScriptStep>& steps() const { return m_steps; }
+
+private:
+    std::vector<ScriptStep> m_steps;
+};

@@ -1,0 +1,56 @@
+#include "desktop/ScriptPlayer.h"
+
+ScriptPlayer::Result ScriptPlayer::beforeFrame() {
+    const auto& steps = m_script.steps();
+    while (m_index < steps.size()) {
+        const ScriptStep& step = steps[m_index];
+        switch (step.kind) {
+            case ScriptStep::Kind::WAIT:
+                if (m_progress < step.frames) {
+                    ++m_progress;
+                    return Result::RUN_FRAME;
+                }
+                next();
+                break;
+            case ScriptStep::Kind::TAP:
+                if (m_progress == 0) {
+                    m_host.touchDown(step.from);
+                    ++m_progress;
+                    return Result::RUN_FRAME;
+                }
+                m_host.touchUp(step.from);
+                next();
+                break;
+            case ScriptStep::Kind::DRAG:
+                if (m_progress == 0) {
+                    m_host.touchDown(step.from);
+                } else if (m_progress <= step.frames) {
+                    const float t = static_cast<float>(m_progress) / static_cast<float>(step.frames);
+                    m_host.touchMove(step.from + (step.to - step.from) * t);
+                } else {
+                    m_host.touchUp(step.to);
+                    next();
+                    break;
+                }
+                ++m_progress;
+                return Result::RUN_FRAME;
+            case ScriptStep::Kind::BACK:
+                m_host.backKey();
+                next();
+                break;
+            case ScriptStep::Kind::SHOT: {
+                std::string problem;
+                if (!m_host.screenshot(step.file, problem)) {
+                    m_error = "line " + std::to_string(step.line) + ": " + problem;
+                    return Result::FAILED;
+                }
+                next();
+                break;
+            }
+            case ScriptStep::Kind::QUIT:
+                next();
+                return Result::QUIT;
+        }
+    }
+    return Result::FINISHED;
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/textures/Image.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Starts the real runner binary with the arguments and waits for it.
+RunResult runRunner(const std::vector<std::string>& args, const std::string& outputFile) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDOUT_FILENO);
+        dup2(fd, STDERR_FILENO);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(BC_RUNNER));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(BC_RUNNER, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    RunResult run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(outputFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+::testing::AssertionResult pixelIs(const std::string& png, int x, int y, Rgb want, int tolerance = 2) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return ::testing::AssertionFailure() << png << " cannot be read";
+    const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+    if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance &&
+        std::abs(p[2] - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << png << " at (" << x << ", " << y << ") is " << int(p[0]) << ", "
+                                         << int(p[1]) << ", " << int(p[2]);
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    std::string writeScript(const std::string& text) {
+        const std::string path = m_dir.file("steps.txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+    RunResult runScript(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--headless", "--script", writeScript(script), "--data-dir",
+                                         m_dir.file("data")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runRunner(args, m_dir.file("output.txt"));
+    }
+
+    testing_support::TempDir m_dir;
+};
+
+const Rgb HUB{28, 52, 44};
+const Rgb HUB_UNDER_COVER{20, 37, 31};  // the hub under black at 76 of 255
+
+// The Message button sits at the middle of the screen, at 0.52 of its height.
+TEST_F(HeadlessRunTest, TapOpensTheDialogAndBackClosesIt) {
+    const std::string before = m_dir.file("before.png");
+    const std::string dialog = m_dir.file("dialog.png");
+    const std::string after = m_dir.file("after.png");
+    const RunResult result = runScript("wait 2\nshot " + before + "\ntap 512 319\nwait 2\nshot " + dialog +
+                                       "\nback\nwait 2\nshot " + after + "\nquit\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(pixelIs(before, 5, 5, HUB));
+    EXPECT_TRUE(pixelIs(dialog, 5, 5, HUB_UNDER_COVER));
+    EXPECT_TRUE(pixelIs(after, 5, 5, HUB));
+    EXPECT_TRUE(fs::exists(m_dir.file("data/device_ids.json")));
+}
+
+// Script points are design points: on a surface twice as large the same tap hits the same button.
+TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
+    const std::string dialog = m_dir.file("dialog.png");
+    const RunResult result =
+        runScript("wait 1\ntap 512 319\nwait 2\nshot " + dialog + "\n", {"--size", "2048x1228"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(dialog));
+    EXPECT_EQ(image.getWidth(), 2048);
+    EXPECT_EQ(image.getHeight(), 1228);
+    EXPECT_TRUE(pixelIs(dialog, 10, 10, HUB_UNDER_COVER));
+}
+
+TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
+    const RunResult result = runScript("wait 1\ntap here now\nquit\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("steps.txt:2: the point is not two numbers"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(HeadlessRunTest, AScreenshotBeforeTheFirstFrameFails) {
+    const RunResult result = runScript("shot " + m_dir.file("early.png") + "\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("line 1: no frame has been drawn yet"), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(m_dir.file("early.png")));
+}
+
+TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {
+    const RunResult result = runRunner({"--size", "wide"}, m_dir.file("output.txt"));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("usage: "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("--size wants WIDTHxHEIGHT"), std::string::npos) << result.output;
+}
+
+}  // namespace

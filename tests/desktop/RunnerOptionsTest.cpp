@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/RunnerOptions.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, RunnerOptions& options, std::string& error) {
+    args.insert(args.begin(), "brindlecaskorn");
+    return RunnerOptions::parse(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSize) {
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({}, options, error));
+    EXPECT_EQ(options.width, 1024);
+    EXPECT_EQ(options.height, 614);
+    EXPECT_FALSE(options.headless);
+    EXPECT_TRUE(options.scriptPath.empty());
+    EXPECT_TRUE(options.dataDir.empty());
+}
+
+TEST(RunnerOptionsTest, ReadsEveryFlag) {
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--size", "2048x1536", "--headless", "--script", "s.txt", "--data-dir", "/tmp/d"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.width, 2048);
+    EXPECT_EQ(options.height, 1536);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.scriptPath, "s.txt");
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+}
+
+TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--size"},
+        {"--size", "1024"},
+        {"--size", "0x600"},
+        {"--size", "1024x-5"},
+        {"--size", "99999x600"},
+        {"--size", "12ax600"},
+        {"--script"},
+        {"--data-dir", ""},
+        {"--fullscreen"},
+        {"extra"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        RunnerOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/ScriptPlayer.h"
+
+namespace {
+
+// Logs the actions of each frame.
+class LogHost : public ScriptHost {
+public:
+    std::vector<std::string> log;
+    bool shotsWork = true;
+
+    void touchDown(const engine::Vec2& p) override { note("down", p); }
+    void touchMove(const engine::Vec2& p) override { note("move", p); }
+    void touchUp(const engine::Vec2& p) override { note("up", p); }
+    void backKey() override { log.push_back("back"); }
+    bool screenshot(const std::string& file, std::string& error) override {
+        if (!shotsWork) error = "cannot write " + file;
+        log.push_back("shot " + file);
+        return shotsWork;
+    }
+
+private:
+    void note(const char* what, const engine::Vec2& p) {
+        std::ostringstream text;
+        text << what << " " << p.x << " " << p.y;
+        log.push_back(text.str());
+    }
+};
+
+// Runs the script to its end, logging "frame" for every frame it asks for.
+ScriptPlayer::Result play(const std::string& text, LogHost& host) {
+    Script script;
+    std::string error;
+    EXPECT_TRUE(Script::parse(text, "test", script, error)) << error;
+    ScriptPlayer player(script, host);
+    ScriptPlayer::Result result;
+    while ((result = player.beforeFrame()) == ScriptPlayer::Result::RUN_FRAME)
+        host.log.push_back("frame");
+    return result;
+}
+
+TEST(ScriptPlayerTest, StepsTakeTheirFrames) {
+    LogHost host;
+    EXPECT_EQ(play("wait 2\ntap 5 6\nback\ndrag 0 0 10 20 2\nshot a.png\nwait 0\nquit\nwait 5\n", host),
+              ScriptPlayer::Result::QUIT);
+    const std::vector<std::string> expected = {
+        "frame",    "frame",            // wait 2
+        "down 5 6", "frame", "up 5 6",  // the tap's release comes a frame later
+        "back",                         // at once
+        "down 0 0", "frame", "move 5 10", "frame", "move 10 20", "frame", "up 10 20", "shot a.png",
+    };
+    EXPECT_EQ(host.log, expected);
+}
+
+TEST(ScriptPlayerTest, EndsWhenTheStepsRunOut) {
+    LogHost host;
+    EXPECT_EQ(play("wait 1\n", host), ScriptPlayer::Result::FINISHED);
+    EXPECT_EQ(host.log, std::vector<std::string>{"frame"});
+}
+
+TEST(ScriptPlayerTest, AFailedScreenshotStopsTheScriptNamingItsLine) {
+    LogHost host;
+    host.shotsWork = false;
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::parse("wait 1\n\nshot x.png\nback\n", "test", script, error));
+    ScriptPlayer player(script, host);
+    EXPECT_EQ(player.beforeFrame(), ScriptPlayer::Result::RUN_FRAME);
+    EXPECT_EQ(player.beforeFrame(), ScriptPlayer::Result::FAILED);
+    EXPECT_EQ(player.getError(), "line 3: cannot write x.png");
+    EXPECT_EQ(host.log, std::vector<std::string>{"shot x.png"});
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop/Script.h"
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(ScriptTest, ParsesEveryStep) {
+    const std::string text =
+        "# a comment\n"
+        "wait 3\n"
+        "\n"
+        "tap 512 307.5\n"
+        "  drag 10 20 -30 40.25 6  \n"
+        "back\n"
+        "shot out/first.png\n"
+        "wait 0\n"
+        "quit\n";
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::parse(text, "run.txt", script, error)) << error;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].kind, Kind::WAIT);
+    EXPECT_EQ(steps[0].frames, 3);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].kind, Kind::TAP);
+    EXPECT_FLOAT_EQ(steps[1].from.x, 512.f);
+    EXPECT_FLOAT_EQ(steps[1].from.y, 307.5f);
+    EXPECT_EQ(steps[2].kind, Kind::DRAG);
+    EXPECT_FLOAT_EQ(steps[2].from.x, 10.f);
+    EXPECT_FLOAT_EQ(steps[2].from.y, 20.f);
+    EXPECT_FLOAT_EQ(steps[2].to.x, -30.f);
+    EXPECT_FLOAT_EQ(steps[2].to.y, 40.25f);
+    EXPECT_EQ(steps[2].frames, 6);
+    EXPECT_EQ(steps[2].line, 5);
+    EXPECT_EQ(steps[3].kind, Kind::BACK);
+    EXPECT_EQ(steps[4].kind, Kind::SHOT);
+    EXPECT_EQ(steps[4].file, "out/first.png");
+    EXPECT_EQ(steps[5].frames, 0);
+    EXPECT_EQ(steps[6].kind, Kind::QUIT);
+    EXPECT_EQ(steps[6].line, 9);
+}
+
+TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown step \"jump\""},
+        {"wait", "\"wait\" takes a frame count"},
+        {"wait -1", "\"-1\" is not a frame count"},
+        {"wait 2.5", "\"2.5\" is not a frame count"},
+        {"wait 3 4", "\"wait\" takes a frame count"},
+        {"tap 10", "\"tap\" takes a point"},
+        {"tap 10 y", "the point is not two numbers"},
+        {"tap 10 nan", "the point is not two numbers"},
+        {"drag 1 2 3 4", "\"drag\" takes two points and a frame count"},
+        {"drag 1 2 3 4 0", "\"0\" is not a frame count of 1 or more"},
+        {"drag 1 2 x 4 5", "the points are not four numbers"},
+        {"back now", "\"back\" takes nothing"},
+        {"shot", "\"shot\" takes a file name"},
+        {"shot picture.jpg", "the screenshot \"picture.jpg\" must be a .png file"},
+        {"shot .png", "must be a .png file"},
+        {"quit 1", "\"quit\" takes nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script script;
+        std::string error;
+        EXPECT_FALSE(
+            Script::parse(std::string("wait 1\n# fine\n") + c.line + "\nquit\n", "steps.txt", script, error));
+        EXPECT_EQ(error.rfind("steps.txt:3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        EXPECT_TRUE(script.steps().empty());
+    }
+}
+
+TEST(ScriptTest, AMissingFileIsAnError) {
+    Script script;
+    std::string error;
+    EXPECT_FALSE(Script::load("/nonexistent/steps.txt", script, error));
+    EXPECT_EQ(error, "/nonexistent/steps.txt: cannot be read");
+}
+
+}  // namespace

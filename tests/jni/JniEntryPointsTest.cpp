@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LaunchFixture.h"
+#include "data/Player.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/render/sdl/SdlOffscreenRenderer.h"
+#include "engine/textures/TextureCache.h"
+#include "frame/CrashHandler.h"
+#include "frame/UILayerManager.h"
+#include "jni/NativeEntryPoints.h"
+#include "menu/BackgroundLayer.h"
+#include "menu/MenuButton.h"
+#include "menu/MessageDialog.h"
+#include "menu/UIScene.h"
+#include "net/platform/JniUtils.h"
+#include "platform/jni/JniBackend.h"
+
+namespace {
+
+using engine::Director;
+
+void nativeInit(int width, int height) {
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, width, height);
+}
+
+class JniEntryPointsTest : public LaunchFixture {
+protected:
+    // The first native initialisation and the first frame.
+    void start(int width = 1024, int height = 614) {
+        nativeInit(width, height);
+        render();
+    }
+    void render() {
+        m_now += 1.0 / 60.0;
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
+    }
+    BackgroundLayer* hub() const {
+        for (std::size_t i = 0; i < UILayerManager::getInstance()->size(); ++i)
+            if (auto* layer = dynamic_cast<BackgroundLayer*>(UILayerManager::getInstance()->getLayer(int(i))))
+                return layer;
+        return nullptr;
+    }
+    int hubCount() const {
+        int count = 0;
+        for (std::size_t i = 0; i < UILayerManager::getInstance()->size(); ++i)
+            count += dynamic_cast<BackgroundLayer*>(UILayerManager::getInstance()->getLayer(int(i))) ? 1 : 0;
+        return count;
+    }
+    // The centre of a node in view pixels (y down).
+    static engine::Vec2 pixelsOf(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 centre =
+            node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+        return engine::GLView::getShared()->convertDesignToView(centre);
+    }
+    static void tapPixels(const engine::Vec2& p) {
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, 0, p.x, p.y);
+        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, 0, p.x, p.y);
+    }
+    static bool key(jint code) {
+        return Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, code) ==
+               JNI_TRUE;
+    }
+    // The focus native posts its effect; the next frame runs it.
+    void focus(bool hasFocus) {
+        Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(
+            nullptr, nullptr, hasFocus ? JNI_TRUE : JNI_FALSE);
+        render();
+    }
+};
+
+TEST_F(JniEntryPointsTest, LoadInstallsTheJniBackendAndReportsJni14) {
+    const std::shared_ptr<platform::JavaBackend> host = platform::getJavaBackend();
+    // Without a virtual machine the Java side stays as it is.
+    EXPECT_EQ(JNI_OnLoad(nullptr, nullptr), JNI_VERSION_1_4);
+    EXPECT_EQ(platform::getJavaBackend(), host);
+
+    auto* vm = reinterpret_cast<JavaVM*>(&m_now);  // never called
+    EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
+    const auto backend = std::dynamic_pointer_cast<platform::JniBackend>(platform::setJavaBackend(host));
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->javaVM(), vm);
+}
+
+TEST_F(JniEntryPointsTest, FirstInitialisationLaunchesTheGame) {
+    ASSERT_EQ(engine::Application::getInstance(), nullptr);
+    nativeInit(1024, 614);
+    EXPECT_NE(engine::Application::getInstance(), nullptr);
+    EXPECT_TRUE(CrashHandler::isInstalled());
+    EXPECT_FLOAT_EQ(engine::GLView::getShared()->getFrameSize().width, 1024.f);
+    EXPECT_FLOAT_EQ(engine::GLView::getShared()->getFrameSize().height, 614.f);
+    render();
+    EXPECT_NE(dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_EQ(hubCount(), 1);
+}
+
+// After a lost GL context only what lived in it is made again.
+TEST_F(JniEntryPointsTest, LaterInitialisationOnlyReloadsGraphics) {
+    Director::getInstance()->setRenderer(engine::SdlOffscreenRenderer::create(1024, 614));
+    start();
+    engine::Application* app = engine::Application::getInstance();
+    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("nail.png");
+    ASSERT_NE(texture, nullptr);
+    const uint32_t version = texture->getVersion();
+    auto* sdl = static_cast<engine::SdlRenderer*>(Director::getInstance()->getRenderer());
+    ASSERT_GT(sdl->getTextureStore().size(), 0u);  // the hub's pictures were uploaded
+    int posted = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "event_come_to_foreground",
+                                                           [&posted](engine::Ref*) { ++posted; });
+    const std::size_t preloads = audio().callsOf("preloadEffect").size();
+
+    nativeInit(1024, 614);
+    EXPECT_EQ(posted, 1);
+    EXPECT_GT(texture->getVersion(), version);
+    EXPECT_EQ(sdl->getTextureStore().size(), 0u);
+    EXPECT_EQ(engine::Application::getInstance(), app);
+    EXPECT_EQ(Director::getInstance()->getNextScene(), nullptr);
+    EXPECT_EQ(audio().callsOf("preloadEffect").size(), preloads);
+    render();
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(hubCount(), 1);
+    EXPECT_GT(sdl->getTextureStore().size(), 0u);  // uploaded again when drawn
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+// Touches come in view pixels: on a surface twice the design size a button is found at twice
+// its design position.
+TEST_F(JniEntryPointsTest, TouchesArriveInViewPixels) {
+    start(2048, 1228);
+    BackgroundLayer* layer = hub();
+    ASSERT_NE(layer, nullptr);
+    const engine::Vec2 message = pixelsOf(layer->getMessageButton());
+    EXPECT_NEAR(message.x, 1024.f, 1.f);
+    tapPixels(message);
+    render();
+    EXPECT_NE(dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+}
+
+TEST_F(JniEntryPointsTest, CancelledTouchPressesNothing) {
+    start();
+    MenuButton* music = hub()->getMusicButton();
+    const std::string caption = music->getCaption();
+    const engine::Vec2 p = pixelsOf(music);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, 0, p.x, p.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, 0, p.x + 5, p.y);
+    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(nullptr, nullptr, 0, p.x + 5, p.y);
+    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
+    EXPECT_EQ(music->getCaption(), caption);
+    tapPixels(p);
+    EXPECT_NE(music->getCaption(), caption);
+}
+
+TEST_F(JniEntryPointsTest, BackClosesTheDialogAndTheHubConsumesIt) {
+    start();
+    tapPixels(pixelsOf(hub()->getMessageButton()));
+    render();
+    ASSERT_NE(dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+    EXPECT_TRUE(key(ANDROID_KEYCODE_BACK));
+    render();
+    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
+    EXPECT_EQ(UILayerManager::getInstance()->removedCount(), 0u);
+    EXPECT_TRUE(key(ANDROID_KEYCODE_BACK));
+    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
+    EXPECT_TRUE(key(ANDROID_KEYCODE_MENU));
+    EXPECT_FALSE(key(24));  // volume up stays with the system
+}
+
+TEST_F(JniEntryPointsTest, OkClosesTheDialogWithAClick) {
+    start();
+    tapPixels(pixelsOf(hub()->getMessageButton()));
+    render();
+    auto* dialog = dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer());
+    ASSERT_NE(dialog, nullptr);
+    m_now += 0.25;  // past the click's replay gap
+    audio().clearCalls();
+    tapPixels(pixelsOf(dialog->getOkButton()));
+    ASSERT_EQ(audio().callsOf("playEffect").size(), 1u);
+    EXPECT_EQ(audio().callsOf("playEffect")[0].path, "Audio/click.ogg");
+    render();
+    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
+}
+
+// While the dialog is up nothing below it can be pressed.
+TEST_F(JniEntryPointsTest, TheDialogCoversTheHub) {
+    start();
+    MenuButton* music = hub()->getMusicButton();
+    const std::string caption = music->getCaption();
+    tapPixels(pixelsOf(hub()->getMessageButton()));
+    render();
+    tapPixels(pixelsOf(music));
+    EXPECT_EQ(music->getCaption(), caption);
+}
+
+TEST_F(JniEntryPointsTest, PauseAndResumeReachTheApplication) {
+    // Before the launch there is nothing to pause.
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(nullptr, nullptr);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(nullptr, nullptr);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+
+    start();
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(nullptr, nullptr);
+    EXPECT_TRUE(Director::getInstance()->isPaused());
+    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    EXPECT_TRUE(JniUtils::s_bBgMusicPaused);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(nullptr, nullptr);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    EXPECT_TRUE(Director::getInstance()->isAnimating());
+}
+
+// The music paused by the background or by losing focus resumes when focus comes back, and only
+// then, and only while music is enabled.
+TEST_F(JniEntryPointsTest, FocusPausesAndResumesTheMusic) {
+    start();
+    audio().clearCalls();
+    // Handed to the rendering thread: nothing changes before the next frame.
+    Java_com_varnholde_brindlecaskorn_GameActivity_nativeOnWindowFocusChanged(nullptr, nullptr, JNI_FALSE);
+    EXPECT_TRUE(JniUtils::s_bWindowHasFocus);
+    EXPECT_TRUE(audio().getCalls().empty());
+    render();
+    EXPECT_FALSE(JniUtils::s_bWindowHasFocus);
+    focus(true);
+    audio().clearCalls();
+    focus(false);
+    EXPECT_FALSE(JniUtils::s_bWindowHasFocus);
+    EXPECT_TRUE(JniUtils::s_bBgMusicPaused);
+    focus(true);
+    EXPECT_TRUE(JniUtils::s_bWindowHasFocus);
+    EXPECT_FALSE(JniUtils::s_bBgMusicPaused);
+    focus(true);
+    EXPECT_EQ(audio().getCalls(), (std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic"),
+                                                                  engine::AudioCall("resumeMusic")}));
+
+    audio().clearCalls();
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnPause(nullptr, nullptr);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeOnResume(nullptr, nullptr);
+    EXPECT_EQ(audio().callsOf("resumeMusic").size(), 0u);
+    focus(true);
+    EXPECT_EQ(audio().callsOf("resumeMusic").size(), 1u);
+
+    Player::setMusicEnabled(false);
+    audio().clearCalls();
+    focus(false);
+    focus(true);
+    EXPECT_FALSE(JniUtils::s_bBgMusicPaused);
+    EXPECT_EQ(audio().getCalls(), std::vector<engine::AudioCall>{engine::AudioCall("pauseMusic")});
+    Player::setMusicEnabled(true);
+}
+
+}  // namespace
