@@ -6,7 +6,8 @@ CmdBatch::CmdBatch(std::vector<Cmd*> commands) : m_commands(std::move(commands))
 }
 
 CmdBatch::~CmdBatch() {
-    for (Cmd* cmd : m_commands) delete cmd;
+    for (Cmd* cmd : m_commands)
+        delete cmd;
 }
 
 std::string CmdBatch::firstName() const {

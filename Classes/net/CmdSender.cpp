@@ -82,7 +82,8 @@ bool CmdSender::send(std::unique_ptr<CmdBatch> batch) {
 
     RespHandler* handler = RespHandler::getInstance();
     handler->beginBatch();
-    for (Cmd* cmd : batch->commands()) cmd->resetOutput();
+    for (Cmd* cmd : batch->commands())
+        cmd->resetOutput();
     buildEnvelope(*batch);
     batch->request.url = getUsedServerUrl();
     batch->request.body = m_envelope.dump();
@@ -118,7 +119,8 @@ void CmdSender::buildEnvelope(const CmdBatch& batch) {
     m_envelope["userid"] = Player::getPlayerID();
     m_envelope["key"] = JniUtils::getNewGUID();
     JsonNode cmds = JsonNode::array();
-    for (const Cmd* cmd : batch.commands()) cmds.push_back(cmd->getInput());
+    for (const Cmd* cmd : batch.commands())
+        cmds.push_back(cmd->getInput());
     m_envelope["cmds"] = std::move(cmds);
 }
 

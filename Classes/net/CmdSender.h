@@ -195,6 +195,6 @@ private:
     JsonNode m_envelope = JsonNode::object();
     std::string m_sessionID;
     bool m_onIpEndpoint = false;
-    PingRequest m_ping;                      // the test in flight
+    PingRequest m_ping;                       // the test in flight
     std::vector<PingRequest> m_refusedPings;  // answered with false on the next frame
 };

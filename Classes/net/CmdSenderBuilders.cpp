@@ -16,7 +16,8 @@ C* makeCmd(std::initializer_list<Param> params = {}) {
     auto* cmd = new C();
     JsonNode input = JsonNode::object();
     input["cmd"] = cmd->getName();
-    for (const Param& param : params) input[param.first] = param.second;
+    for (const Param& param : params)
+        input[param.first] = param.second;
     cmd->setInput(std::move(input));
     return cmd;
 }
@@ -73,27 +74,29 @@ SumariseCmd* CmdSender::getSumarizeCmd(const SumariseCmdInput* given) {
         gift.push_back(std::move(entry));
     }
     JsonNode buy = JsonNode::array();
-    for (const std::string& item : in.buy) buy.push_back(item);
-    return makeCmd<SumariseCmd>({{"guns", JsonNode::array({Utils::itoa(in.guns[0]), Utils::itoa(in.guns[1])})},
-                                 {"ammo", pair(in.ammo)},
-                                 {"heat", pair(in.heat)},
-                                 {"armor", in.armor},
-                                 {"kill", in.kill},
-                                 {"boss_kill", in.bossKill},
-                                 {"head_shot", in.headShot},
-                                 {"critical_hit", in.criticalHit},
-                                 {"buyAmmoCount", pair(in.buyAmmoCount)},
-                                 {"coolDownCount", pair(in.coolDownCount)},
-                                 {"useItemCount", pair(in.useItemCount)},
-                                 {"gift", std::move(gift)},
-                                 {"resurrent", in.resurrent},
-                                 {"win", in.win},
-                                 {"buy", std::move(buy)},
-                                 {"mission_exp", in.missionExp},
-                                 {"mission_gold", in.missionGold},
-                                 {"mission_cash", in.missionCash},
-                                 {"battle", in.battle},
-                                 {"level", in.level}});
+    for (const std::string& item : in.buy)
+        buy.push_back(item);
+    return makeCmd<SumariseCmd>(
+        {{"guns", JsonNode::array({Utils::itoa(in.guns[0]), Utils::itoa(in.guns[1])})},
+         {"ammo", pair(in.ammo)},
+         {"heat", pair(in.heat)},
+         {"armor", in.armor},
+         {"kill", in.kill},
+         {"boss_kill", in.bossKill},
+         {"head_shot", in.headShot},
+         {"critical_hit", in.criticalHit},
+         {"buyAmmoCount", pair(in.buyAmmoCount)},
+         {"coolDownCount", pair(in.coolDownCount)},
+         {"useItemCount", pair(in.useItemCount)},
+         {"gift", std::move(gift)},
+         {"resurrent", in.resurrent},
+         {"win", in.win},
+         {"buy", std::move(buy)},
+         {"mission_exp", in.missionExp},
+         {"mission_gold", in.missionGold},
+         {"mission_cash", in.missionCash},
+         {"battle", in.battle},
+         {"level", in.level}});
 }
 
 GetFriendsCmd* CmdSender::getGetFriendsCmd() {
@@ -109,7 +112,8 @@ GetAllRequestsCmd* CmdSender::getGetAllRequestsCMD() {
 }
 
 DealFriendRequestCmd* CmdSender::getDealFriendRequestCmd(int rno, bool accept) {
-    return makeCmd<DealFriendRequestCmd>({{"rno", Utils::itoa(rno)}, {"action", accept ? "accept" : "reject"}});
+    return makeCmd<DealFriendRequestCmd>(
+        {{"rno", Utils::itoa(rno)}, {"action", accept ? "accept" : "reject"}});
 }
 
 SearchFriendCmd* CmdSender::getSearchFriendCmd(const std::string& pid) {
@@ -233,7 +237,8 @@ ClientRewardCmd* CmdSender::getClientRewardCmd(int cash, int gold) {
 }
 
 LevelRewardCmd* CmdSender::getLevelRewardCmd(int cash, int gold, int itemType, int amount) {
-    return makeCmd<LevelRewardCmd>({{"gold", gold}, {"cash", cash}, {"item_type", itemType}, {"amount", amount}});
+    return makeCmd<LevelRewardCmd>(
+        {{"gold", gold}, {"cash", cash}, {"item_type", itemType}, {"amount", amount}});
 }
 
 PingCmd* CmdSender::getPingCmd() {

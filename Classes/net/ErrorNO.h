@@ -18,5 +18,6 @@ enum ErrorNO : int {
 // An error that concerns the whole server rather than one command: wherever it stands in a
 // batch's reply, it decides how the batch ends.
 inline bool isServerWideError(int errorNO) {
-    return errorNO == ERRNO_SERVER_MAINTAIN || errorNO == ERRNO_SESSION_INVALID || errorNO == ERRNO_APK_EXPIRED;
+    return errorNO == ERRNO_SERVER_MAINTAIN || errorNO == ERRNO_SESSION_INVALID ||
+           errorNO == ERRNO_APK_EXPIRED;
 }

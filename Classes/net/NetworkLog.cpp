@@ -19,7 +19,8 @@ void redactInPlace(JsonNode& node) {
                 redactInPlace(it.value());
         }
     } else if (node.is_array()) {
-        for (JsonNode& element : node) redactInPlace(element);
+        for (JsonNode& element : node)
+            redactInPlace(element);
     }
 }
 }  // namespace

@@ -11,10 +11,11 @@
 #include "net/Cmd.h"
 #include "net/platform/JniUtils.h"
 
-std::string Protocal::makeGUID(const std::string& deviceID, int64_t seconds, int64_t microseconds, int random) {
+std::string Protocal::makeGUID(const std::string& deviceID, int64_t seconds, int64_t microseconds,
+                               int random) {
     char text[MAX_KEY_LENGTH + 1];
-    std::snprintf(text, sizeof text, "%s-%" PRId64 "-%d", deviceID.c_str(), seconds * 1000 + microseconds / 1000,
-                  random);
+    std::snprintf(text, sizeof text, "%s-%" PRId64 "-%d", deviceID.c_str(),
+                  seconds * 1000 + microseconds / 1000, random);
     return text;
 }
 

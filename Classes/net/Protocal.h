@@ -16,7 +16,8 @@ public:
     // "<device id>-<milliseconds since 1970>-<1000..9999>", cut at MAX_KEY_LENGTH.
     std::string getGUID();
     // The same key for given parts (the clock as seconds and microseconds).
-    static std::string makeGUID(const std::string& deviceID, int64_t seconds, int64_t microseconds, int random);
+    static std::string makeGUID(const std::string& deviceID, int64_t seconds, int64_t microseconds,
+                                int random);
     // {"AppVersion": version code, "userid": "0", "sessionid": "0", "key": a new key,
     //  "cmds": [{"cmd": "register"}]}, written compactly.
     std::string getJson();

@@ -15,10 +15,10 @@ struct ReplyEffects {
         int64_t deviceTime = 0;  // the device clock when the reply was read
     };
 
-    std::optional<ServerClock> serverClock;     // the last one read stands
-    std::optional<int64_t> mailsFetchTime;      // device seconds
-    std::optional<std::string> newApkUrl;       // "apk_url" of an expired package
-    std::optional<std::string> sessionID;       // "sessionid" of a login
+    std::optional<ServerClock> serverClock;  // the last one read stands
+    std::optional<int64_t> mailsFetchTime;   // device seconds
+    std::optional<std::string> newApkUrl;    // "apk_url" of an expired package
+    std::optional<std::string> sessionID;    // "sessionid" of a login
     bool switchToIpEndpoint = false;
 
     // Writes the values into TimeUtils, GameConstants and CmdSender. Rendering thread.

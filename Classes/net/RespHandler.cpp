@@ -32,7 +32,8 @@ const std::map<std::string, Parse>& parsers() {
         {Cmd::GETFRIENDS_CMD_NAME, parseInto<GetFriendsCmd, &R::handleGetFriendsCmdResp>},
         {Cmd::ADDFRIEND_CMD_NAME, parseInto<AddFriendCmd, &R::handleAddFriendCmdResp>},
         {Cmd::GET_ALL_REQUESTS_CMD_NAME, parseInto<GetAllRequestsCmd, &R::handleGetAllRequestCmdResp>},
-        {Cmd::DEAL_FRIEND_REQUESTS_CMD_NAME, parseInto<DealFriendRequestCmd, &R::handleDealFriendRequestCmdResp>},
+        {Cmd::DEAL_FRIEND_REQUESTS_CMD_NAME,
+         parseInto<DealFriendRequestCmd, &R::handleDealFriendRequestCmdResp>},
         {Cmd::SEARCH_FRIEND_CMD_NAME, parseInto<SearchFriendCmd, &R::handleSearchFriendCmdResp>},
         {Cmd::DELETE_FRIEND_CMD_NAME, parseInto<DeleteFriendCmd, &R::handleDeleteFriendCmdResp>},
         {Cmd::SEND_MAIL_CMD_NAME, parseInto<SendMailCmd, &R::handleSendMailCmdResp>},
@@ -54,12 +55,14 @@ const std::map<std::string, Parse>& parsers() {
         {Cmd::GET_WEEKLY_RANK_CMD_NAME, parseInto<GetWeeklyRankCmd, &R::handleGetWeeklyRankCmdResp>},
         {Cmd::CHANGE_NAME_CMD_NAME, parseInto<ChangeNameCmd, &R::handleChangeNameCmdResp>},
         {Cmd::GET_LAST_WEEK_RANK_CMD_NAME, parseInto<GetLastWeekRankCmd, &R::handleGetLastWeekRankCmdResp>},
-        {Cmd::PICK_LAST_WEEK_RANK_CMD_NAME, parseInto<PickLastWeekRankCmd, &R::handlePickLastWeekRankCmdResp>},
+        {Cmd::PICK_LAST_WEEK_RANK_CMD_NAME,
+         parseInto<PickLastWeekRankCmd, &R::handlePickLastWeekRankCmdResp>},
         {Cmd::GET_LAST_WEEK_WORLD_RANK_CMD_NAME,
          parseInto<GetLastWeekWorldRankCmd, &R::handleGetLastWeekWorldRankCmdResp>},
         {Cmd::PICK_LAST_WEEK_WORLD_RANK_CMD_NAME,
          parseInto<PickLastWeekWorldRankCmd, &R::handlePickLastWeekWorldRankCmdResp>},
-        {Cmd::REWARD_ACHIEVEMENT_CMD_NAME, parseInto<RewardAchievementCmd, &R::handleRewardAchievementCmdResp>},
+        {Cmd::REWARD_ACHIEVEMENT_CMD_NAME,
+         parseInto<RewardAchievementCmd, &R::handleRewardAchievementCmdResp>},
         {Cmd::REWARD_DAILY_TASK_CMD_NAME, parseInto<RewardDailyTaskCmd, &R::handleRewardDailyTaskCmdResp>},
         {Cmd::GET_HISTORY_RANK_CMD_NAME, parseInto<GetHistoryRankCmd, &R::handleGetHistoryRankCmdResp>},
         {Cmd::GET_NEWS_CMD_NAME, parseInto<GetNewsCmd, &R::handleGetNewsCmdResp>},
@@ -69,7 +72,8 @@ const std::map<std::string, Parse>& parsers() {
         {Cmd::PING_CMD_NAME, parseInto<PingCmd, &R::handlePingCmdResp>},
         {Cmd::GET_DAILY_LOGIN_REWARD_CMD_NAME,
          parseInto<GetDailyLoginRewardCmd, &R::handleGetDailyLoginRewardCmdOutput>},
-        {Cmd::GET_CD_KEY_REWARD_CMD_NAME, parseInto<GetCDkeyRewardCmd, &R::handleGetDailyLoginRewardCmdOutput>},
+        {Cmd::GET_CD_KEY_REWARD_CMD_NAME,
+         parseInto<GetCDkeyRewardCmd, &R::handleGetDailyLoginRewardCmdOutput>},
     };
     return s_parsers;
 }
@@ -82,7 +86,8 @@ int integer(const JsonNode& node, const char* key) {
 int elementInt(const JsonNode& element) {
     if (element.is_number_integer()) {
         const int64_t value = element.get<int64_t>();
-        if (element.is_number_unsigned() && element.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
+        if (element.is_number_unsigned() &&
+            element.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
             return 0;
         return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
                    ? static_cast<int>(value)
@@ -101,19 +106,22 @@ int elementInt(const JsonNode& element) {
 std::array<int, 2> firstTwo(const JsonNode& result) {
     const JsonNode& data = JsonHelper::optArray(result, "data");
     std::array<int, 2> values{};
-    for (std::size_t i = 0; i < values.size() && i < data.size(); ++i) values[i] = elementInt(data[i]);
+    for (std::size_t i = 0; i < values.size() && i < data.size(); ++i)
+        values[i] = elementInt(data[i]);
     return values;
 }
 
 std::vector<int> intList(const JsonNode& result, const char* key) {
     std::vector<int> values;
-    for (const JsonNode& element : JsonHelper::optArray(result, key)) values.push_back(elementInt(element));
+    for (const JsonNode& element : JsonHelper::optArray(result, key))
+        values.push_back(elementInt(element));
     return values;
 }
 
 template <class Row, class Read>
 void appendRows(const JsonNode& result, std::vector<Row>& list, Read read) {
-    for (const JsonNode& element : JsonHelper::optArray(result, "data")) list.push_back(read(element));
+    for (const JsonNode& element : JsonHelper::optArray(result, "data"))
+        list.push_back(read(element));
 }
 }  // namespace
 
@@ -140,7 +148,8 @@ bool RespHandler::handleResponse(const std::string& reply, const std::vector<Cmd
     m_results = std::move(*results);
 
     bool hasLogin = false;
-    for (Cmd* cmd : batch) hasLogin = hasLogin || cmd->getName() == Cmd::LOGIN_CMD_NAME;
+    for (Cmd* cmd : batch)
+        hasLogin = hasLogin || cmd->getName() == Cmd::LOGIN_CMD_NAME;
     if (batch.size() == 1 && hasLogin) {
         handleLoginCmdResp(m_results, static_cast<LoginCmd*>(batch.front())->getOutput());
     } else if (hasLogin) {
@@ -190,7 +199,8 @@ int RespHandler::readErrorPair(const JsonNode& result, CmdOutput* out) {
     out->errorNO = JsonHelper::optInt(result, "errno", ERRNO_OK);
     out->error = JsonHelper::optString(result, "error");
     setLastErrorNO(out->errorNO);
-    if (m_serverWideErrorNO == ERRNO_OK && isServerWideError(out->errorNO)) m_serverWideErrorNO = out->errorNO;
+    if (m_serverWideErrorNO == ERRNO_OK && isServerWideError(out->errorNO))
+        m_serverWideErrorNO = out->errorNO;
     return out->errorNO;
 }
 

@@ -27,7 +27,8 @@ protected:
         m_java->answer("com/mirel/framework/PreferencesHelper", "getSecureStringForKey",
                        "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", JavaValue("acct-key"));
     }
-    std::shared_ptr<platform::RecordingJavaBackend> m_java = std::make_shared<platform::RecordingJavaBackend>();
+    std::shared_ptr<platform::RecordingJavaBackend> m_java =
+        std::make_shared<platform::RecordingJavaBackend>();
     platform::ScopedJavaBackend m_scope{m_java};
 };
 
@@ -77,7 +78,8 @@ TEST_F(CmdBuildersTest, EachBuilderMakesItsRequestObject) {
          R"({"cmd":"dealFriendRequest","rno":"8","action":"accept"})"},
         {[&] { return s->getSearchFriendCmd("p3"); }, R"({"cmd":"searchFriend","pid":"p3"})"},
         {[&] { return s->getDeleteFriendCmd("p4"); }, R"({"cmd":"deleteFriend","pid":"p4"})"},
-        {[&] { return s->getSendMailCmd("p5", "hi"); }, R"({"cmd":"sendMail","receiver":"p5","content":"aGk="})"},
+        {[&] { return s->getSendMailCmd("p5", "hi"); },
+         R"({"cmd":"sendMail","receiver":"p5","content":"aGk="})"},
         {[&] { return s->getGetMailsCmd(); }, R"({"cmd":"getMails"})"},
         {[&] { return s->getDeleteMailCmd(11); }, R"({"cmd":"deleteMail","mid":11})"},
         {[&] { return s->getMarkReadCmd(12); }, R"({"cmd":"markRead","mid":12})"},
@@ -110,7 +112,8 @@ TEST_F(CmdBuildersTest, EachBuilderMakesItsRequestObject) {
         {[&] { return s->getLevelRewardCmd(40, 4, 2, 6); },
          R"({"cmd":"levelReward","gold":4,"cash":40,"item_type":2,"amount":6})"},
         {[&] { return s->getPingCmd(); }, R"({"cmd":"ping"})"},
-        {[&] { return s->getGetDailyLoginRewardCmd("dev-x"); }, R"({"cmd":"getDailyLoginReward","deviceid":"dev-x"})"},
+        {[&] { return s->getGetDailyLoginRewardCmd("dev-x"); },
+         R"({"cmd":"getDailyLoginReward","deviceid":"dev-x"})"},
         {[&] { return s->getGetCDkeyRewardCmd("AB-12"); }, R"({"cmd":"getCDkeyReward","cdkey":"AB-12"})"},
     };
     for (const Case& c : cases) {
@@ -153,11 +156,13 @@ TEST(ProtocalTest, TheRegisterEnvelopeHasItsOwnMemberNames) {
     platform::ScopedJavaBackend scope(java);
     java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_APP_VERSION_CODE_METHOD_NAME, TEXT,
                  JavaValue("31"));
-    java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_DEVICE_ID_METHOD_NAME, TEXT, JavaValue("d"));
+    java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_DEVICE_ID_METHOD_NAME, TEXT,
+                 JavaValue("d"));
     Protocal protocal;
     const JsonNode envelope = JsonNode::parse(protocal.getJson());
     std::vector<std::string> keys;
-    for (auto it = envelope.begin(); it != envelope.end(); ++it) keys.push_back(it.key());
+    for (auto it = envelope.begin(); it != envelope.end(); ++it)
+        keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"AppVersion", "userid", "sessionid", "key", "cmds"}));
     EXPECT_EQ(envelope["AppVersion"], "31");
     EXPECT_EQ(envelope["userid"], "0");

@@ -40,7 +40,8 @@ TEST_F(CmdSenderTest, EnvelopeMembersInOrderWithAFreshKeyOnEverySend) {
     ASSERT_EQ(envelopes.size(), 2u);
     for (const auto& envelope : envelopes) {
         std::vector<std::string> keys;
-        for (auto it = envelope.begin(); it != envelope.end(); ++it) keys.push_back(it.key());
+        for (auto it = envelope.begin(); it != envelope.end(); ++it)
+            keys.push_back(it.key());
         EXPECT_EQ(keys, (std::vector<std::string>{"app version", "sessionid", "userid", "key", "cmds"}));
         EXPECT_EQ(envelope["app version"], "17");
         EXPECT_EQ(envelope["sessionid"], "");
@@ -48,7 +49,8 @@ TEST_F(CmdSenderTest, EnvelopeMembersInOrderWithAFreshKeyOnEverySend) {
         EXPECT_EQ(envelope["cmds"].dump(), R"([{"cmd":"getNews"},{"cmd":"buyAmmo","gun_type":3}])");
     }
     EXPECT_NE(envelopes[0]["key"], envelopes[1]["key"]);
-    EXPECT_EQ(probe->log, (std::vector<std::string>{"cmd:getNews", "cmd:buyAmmo", "cmd:getNews", "cmd:buyAmmo"}));
+    EXPECT_EQ(probe->log,
+              (std::vector<std::string>{"cmd:getNews", "cmd:buyAmmo", "cmd:getNews", "cmd:buyAmmo"}));
 
     const auto seen = m_peer.requests();
     EXPECT_EQ(seen[0].method, "POST");
@@ -70,7 +72,8 @@ TEST_F(CmdSenderTest, RefusesABatchWhileOneIsInFlightOrWaitsForDispatch) {
     for (const bool inFlight : {true, false}) {
         SCOPED_TRACE(inFlight ? "in flight" : "waiting for dispatch");
         m_peer.reply([] {
-            GameServerPeer::Reply slow = GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
+            GameServerPeer::Reply slow =
+                GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
             slow.delayMs = 300;
             return slow;
         }());
@@ -125,7 +128,7 @@ TEST_F(CmdSenderTest, DecodesAGzipReply) {
     const engine::RefPtr<Probe> probe = Probe::make();
     int version = 0;
     std::string url;
-    probe->inspect = [&](Cmd* cmd) {
+    probe->onRead = [&](Cmd* cmd) {
         version = static_cast<GetNewsCmd*>(cmd)->getOutput()->version;
         url = static_cast<GetNewsCmd*>(cmd)->getOutput()->url;
     };
@@ -149,7 +152,8 @@ TEST_F(CmdSenderTest, AReplyThatIsNoAnswerFailsTheWholeBatch) {
     redirect.location = GameServerPeer::ELSEWHERE;
     GameServerPeer::Reply notJson;
     notJson.body = "<html>busy</html>";
-    GameServerPeer::Reply serverError = GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
+    GameServerPeer::Reply serverError =
+        GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
     serverError.status = 500;
     GameServerPeer::Reply noResults;
     noResults.body = R"({"result":[]})";
@@ -157,11 +161,15 @@ TEST_F(CmdSenderTest, AReplyThatIsNoAnswerFailsTheWholeBatch) {
     resultsNotArray.body = R"({"results":{"cmd":"getNews"}})";
     GameServerPeer::Reply array;
     array.body = R"([{"cmd":"getNews","errno":0}])";
-    GameServerPeer::Reply slow = GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
+    GameServerPeer::Reply slow =
+        GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
     slow.delayMs = 1500;
-    const Case cases[] = {{"302, not followed", redirect}, {"not JSON", notJson},
-                          {"HTTP 500 with a valid body", serverError}, {"no results", noResults},
-                          {"results not an array", resultsNotArray}, {"a JSON array", array},
+    const Case cases[] = {{"302, not followed", redirect},
+                          {"not JSON", notJson},
+                          {"HTTP 500 with a valid body", serverError},
+                          {"no results", noResults},
+                          {"results not an array", resultsNotArray},
+                          {"a JSON array", array},
                           {"slower than the time-out", slow}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +229,7 @@ TEST_F(CmdSenderTest, TheErrorNumberStartsAfreshWithEachBatch) {
 TEST_F(CmdSenderTest, KeepsTheCallbackTargetAliveForItsBatch) {
     auto* probe = new Probe();  // one reference: the screen's
     bool ran = false;
-    probe->inspect = [&](Cmd*) { ran = true; };
+    probe->onRead = [&](Cmd*) { ran = true; };
     GetNewsCmd* news = sender()->getGetNewsCmd();
     news->setCallBackParams(probe, cmd_selector(Probe::onCmd));
     ASSERT_TRUE(sender()->sendCommands(1, news));
@@ -245,7 +253,8 @@ TEST_F(CmdSenderTest, TheReachabilityTestAnswersWithoutABox) {
 // A reachability test refused because a batch is in flight still gets its answer, on the next
 // frame: "not reachable".
 TEST_F(CmdSenderTest, ARefusedReachabilityTestAnswersFalseOnTheNextFrame) {
-    GameServerPeer::Reply slow = GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
+    GameServerPeer::Reply slow =
+        GameServerPeer::resultsReply(Json::array({{{"cmd", "getNews"}, {"errno", 0}}}));
     slow.delayMs = 300;
     m_peer.reply(slow);
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getGetNewsCmd()));
@@ -268,14 +277,15 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
         lines.push_back(line);
     });
     m_prefs["prefs_user_key"] = "ACCOUNT-KEY-1";
-    m_peer.replyResults(Json::array({{{"cmd", "register"}, {"errno", 0}, {"Player ID", "p9"},
-                                      {"Password", "ACCOUNT-KEY-2"}}}));
+    m_peer.replyResults(Json::array(
+        {{{"cmd", "register"}, {"errno", 0}, {"Player ID", "p9"}, {"Password", "ACCOUNT-KEY-2"}}}));
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getRegisterCmd()));
     ASSERT_TRUE(finishBatch());
     {
         std::lock_guard<std::mutex> lock(linesMutex);
         EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find("Request Command") != std::string::npos || l.find("server response") != std::string::npos;
+            return l.find("Request Command") != std::string::npos ||
+                   l.find("server response") != std::string::npos;
         }));
         lines.clear();
     }
@@ -285,8 +295,8 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getLoginCmd()));
     ASSERT_TRUE(finishBatch());
     EXPECT_EQ(sender()->getSessionID(), "SESSION-3");
-    m_peer.replyResults(Json::array({{{"cmd", "register"}, {"errno", 0}, {"Player ID", "p9"},
-                                      {"Password", "ACCOUNT-KEY-2"}}}));
+    m_peer.replyResults(Json::array(
+        {{{"cmd", "register"}, {"errno", 0}, {"Player ID", "p9"}, {"Password", "ACCOUNT-KEY-2"}}}));
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getRegisterCmd()));
     ASSERT_TRUE(finishBatch());
     engine::setLogSink(nullptr);
@@ -299,8 +309,8 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
     for (const std::string& line : lines) {
         sawRequest = sawRequest || line.find("m_commandNode:") != std::string::npos;
         sawReply = sawReply || line.find("server response:") != std::string::npos;
-        for (const std::string& secret : {std::string("ACCOUNT-KEY-1"), std::string("ACCOUNT-KEY-2"),
-                                          std::string("SESSION-3"), guid})
+        for (const std::string& secret :
+             {std::string("ACCOUNT-KEY-1"), std::string("ACCOUNT-KEY-2"), std::string("SESSION-3"), guid})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
     EXPECT_TRUE(sawRequest);

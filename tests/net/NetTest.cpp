@@ -63,11 +63,12 @@ void NetTest::SetUp() {
                        auto it = m_prefs.find(args[0].asString());
                        return JavaValue(it == m_prefs.end() ? args[1].asString() : it->second);
                    });
-    m_java->answer(PREFS, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const JavaArgs& args) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_prefs[args[0].asString()] = args[1].asString();
-        return JavaValue();
-    });
+    m_java->answer(PREFS, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const JavaArgs& args) {
+                       std::lock_guard<std::mutex> lock(m_mutex);
+                       m_prefs[args[0].asString()] = args[1].asString();
+                       return JavaValue();
+                   });
     m_javaScope = std::make_unique<platform::ScopedJavaBackend>(m_java);
 
     m_peer.start();
@@ -145,7 +146,7 @@ engine::RefPtr<Probe> Probe::make() {
 
 void Probe::onCmd(Cmd* cmd) {
     log.push_back("cmd:" + cmd->getName());
-    if (inspect) inspect(cmd);
+    if (onRead) onRead(cmd);
     delete cmd;
 }
 

@@ -66,7 +66,7 @@ public:
 
     std::vector<std::string> log;
     // Runs inside onCmd, before the command is deleted.
-    std::function<void(Cmd*)> inspect;
+    std::function<void(Cmd*)> onRead;
 };
 
 // A command whose deletion is counted.

@@ -95,7 +95,7 @@ TEST_F(NetworkUpdaterTest, EachErrorNumberEndsTheBatchInItsBoxOrItsCallbacks) {
         if (c.errorNO != ERRNO_NO_NETWORK && c.errorNO != ERRNO_CONNECTION_FAILED)
             m_peer.replyResults(results(ERRNO_OK, c.errorNO));
         int newsErrno = -100;
-        m_probe->inspect = [&](Cmd* cmd) {
+        m_probe->onRead = [&](Cmd* cmd) {
             if (cmd->getName() == "ping") newsErrno = cmd->getBaseOutput().errorNO;
         };
         armFinal();
@@ -147,7 +147,7 @@ TEST_F(NetworkUpdaterTest, CallbacksRunInBatchOrderThenTheFinalCallbackOnce) {
     const engine::RefPtr<Screen> next = Screen::make();
     next->log = &m_probe->log;
     bool chained = false;
-    m_probe->inspect = [&](Cmd* cmd) {
+    m_probe->onRead = [&](Cmd* cmd) {
         if (cmd->getName() != "ping" || chained) return;
         chained = true;
         m_probe->log.push_back("send");
@@ -161,8 +161,8 @@ TEST_F(NetworkUpdaterTest, CallbacksRunInBatchOrderThenTheFinalCallbackOnce) {
     ASSERT_TRUE(finishBatch());
     EXPECT_EQ(m_probe->log, (std::vector<std::string>{"cmd:getNews", "cmd:ping", "send", "final"}));
     ASSERT_TRUE(finishBatch());
-    EXPECT_EQ(m_probe->log, (std::vector<std::string>{"cmd:getNews", "cmd:ping", "send", "final", "cmd:buyItem",
-                                                      "final"}));
+    EXPECT_EQ(m_probe->log,
+              (std::vector<std::string>{"cmd:getNews", "cmd:ping", "send", "final", "cmd:buyItem", "final"}));
     sendPair();
     ASSERT_TRUE(finishBatch());
     EXPECT_EQ(m_probe->log.back(), "cmd:ping");  // disarmed after its one run
@@ -191,11 +191,12 @@ TEST_F(NetworkUpdaterTest, TheWaitingPaneIsUpWhileTheBatchRuns) {
 // Retry sends the same commands under a new key; their records start afresh, so rows of the
 // failed attempt are not counted twice, and the final callback armed before still runs.
 TEST_F(NetworkUpdaterTest, RetryResendsTheFailedBatchAndItsCallbacksRunOnce) {
-    const Json reply = Json::array({{{"cmd", "getMails"}, {"errno", 0}, {"data", {{{"mid", 1}, {"sender", "a"}}}}},
-                                    {{"cmd", "buyItem"}, {"errno", 827}}});
+    const Json reply =
+        Json::array({{{"cmd", "getMails"}, {"errno", 0}, {"data", {{{"mid", 1}, {"sender", "a"}}}}},
+                     {{"cmd", "buyItem"}, {"errno", 827}}});
     m_peer.replyResults(reply);
     std::size_t mails = 0;
-    m_probe->inspect = [&](Cmd* cmd) {
+    m_probe->onRead = [&](Cmd* cmd) {
         if (auto* m = dynamic_cast<GetMailsCmd*>(cmd)) mails = m->getOutput()->mails.size();
     };
     GetMailsCmd* getMails = sender()->getGetMailsCmd();
@@ -268,8 +269,8 @@ TEST_P(EndingBoxTest, EndsTheGame) {
     const EndingCase& c = GetParam();
     const bool expired = c.errorNO == ERRNO_APK_EXPIRED;
     if (expired) {
-        m_peer.replyResults(
-            GameServerPeer::Json::array({{{"cmd", "checkDataVersion"}, {"errno", 407}, {"apk_url", "http://apk/new"}}}));
+        m_peer.replyResults(GameServerPeer::Json::array(
+            {{{"cmd", "checkDataVersion"}, {"errno", 407}, {"apk_url", "http://apk/new"}}}));
         ASSERT_TRUE(sender()->sendCommands(1, sender()->getCheckDataVersionCmd()));
     } else {
         m_peer.replyResults(GameServerPeer::Json::array({{{"cmd", "getNews"}, {"errno", c.errorNO}}}));
@@ -292,27 +293,28 @@ TEST_P(EndingBoxTest, EndsTheGame) {
     GameConstants::s_newApkUrl.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, EndingBoxTest,
-                         ::testing::Values(EndingCase{"MaintenanceBack", 503, true, 0},
-                                           EndingCase{"MaintenanceOk", 503, false, 0},
-                                           EndingCase{"SessionOk", 406, false, 0},
-                                           EndingCase{"OtherErrorExit", 12, false, 1},
-                                           EndingCase{"PackageRefresh", 407, false, 0},
-                                           EndingCase{"PackageBack", 407, true, 0}),
-                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EndingBoxTest,
+    ::testing::Values(EndingCase{"MaintenanceBack", 503, true, 0}, EndingCase{"MaintenanceOk", 503, false, 0},
+                      EndingCase{"SessionOk", 406, false, 0}, EndingCase{"OtherErrorExit", 12, false, 1},
+                      EndingCase{"PackageRefresh", 407, false, 0}, EndingCase{"PackageBack", 407, true, 0}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.what; });
 
 // What a reply sets for the whole process is published by the per-frame step, not by the worker.
 TEST_F(NetworkUpdaterTest, TheServerClockIsPublishedOnTheRenderingThread) {
     const int64_t before = TimeUtils::s_serverTimeNow;
-    m_peer.replyResults(Json::array(
-        {{{"cmd", "getWeeklyRank"}, {"errno", 0}, {"data", {{{"owner", "w"}, {"time_now", 4242}, {"time_next", 9999}}}}}}));
+    m_peer.replyResults(
+        Json::array({{{"cmd", "getWeeklyRank"},
+                      {"errno", 0},
+                      {"data", {{{"owner", "w"}, {"time_now", 4242}, {"time_next", 9999}}}}}}));
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getGetWeeklyRankCmd()));
     ASSERT_TRUE(waitUntilDone());
     EXPECT_EQ(TimeUtils::s_serverTimeNow, before);
     frame();
     EXPECT_EQ(TimeUtils::s_serverTimeNow, 4242);
     EXPECT_EQ(TimeUtils::s_nextCalcRankTime, 9999);
-    EXPECT_NEAR(static_cast<double>(TimeUtils::s_phoneServerTimeDiff), double(TimeUtils::getDeviceTime() - 4242), 5.0);
+    EXPECT_NEAR(static_cast<double>(TimeUtils::s_phoneServerTimeDiff),
+                double(TimeUtils::getDeviceTime() - 4242), 5.0);
 }
 
 }  // namespace

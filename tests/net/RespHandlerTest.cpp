@@ -44,7 +44,8 @@ protected:
     static RespHandler* handler() { return RespHandler::getInstance(); }
     int mismatches() const {
         int n = 0;
-        for (const std::string& line : m_log) n += line == "response and cmd not matching!!!";
+        for (const std::string& line : m_log)
+            n += line == "response and cmd not matching!!!";
         return n;
     }
     std::vector<std::string> m_log;
@@ -211,9 +212,10 @@ TEST_F(RespHandlerTest, EveryRecordTakesItsFieldsFromTheReply) {
     const auto& h = history->getOutput()->ranks;
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].pid, "h1");
-    EXPECT_EQ(std::vector<int>({h[0].level, h[0].cash, h[0].gold, h[0].lastLoginTime, h[0].mission, h[0].vip,
-                                h[0].battleCount, h[0].battleWin, h[0].kill, h[0].criticalHit, h[0].headShot}),
-              std::vector<int>({30, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(
+        std::vector<int>({h[0].level, h[0].cash, h[0].gold, h[0].lastLoginTime, h[0].mission, h[0].vip,
+                          h[0].battleCount, h[0].battleWin, h[0].kill, h[0].criticalHit, h[0].headShot}),
+        std::vector<int>({30, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(h[0].name, "Old");
 
     EXPECT_EQ(news->getOutput()->version, 9);
@@ -304,7 +306,8 @@ TEST_F(RespHandlerTest, ResultsArePairedWithCommandsInOrder) {
         Batch b;
         auto* first = b.add<BuyItemCmd>();
         auto* second = b.add<BuyItemCmd>();
-        ASSERT_TRUE(handler()->handleResponse(R"({"results":[{"cmd":"buyItem","errno":0,"gold":7}]})", b.list()));
+        ASSERT_TRUE(
+            handler()->handleResponse(R"({"results":[{"cmd":"buyItem","errno":0,"gold":7}]})", b.list()));
         EXPECT_EQ(first->getOutput()->gold, 7);
         EXPECT_EQ(second->getOutput()->gold, 0);
         EXPECT_EQ(second->getOutput()->errorNO, 0);
@@ -410,7 +413,8 @@ TEST_F(RespHandlerTest, FieldsThatDependOnTheErrorNumber) {
         Batch b;
         auto* daily = b.add<GetDailyLoginRewardCmd>();
         ASSERT_TRUE(handler()->handleResponse(
-            std::string(R"({"results":[{"cmd":"getDailyLoginReward","errno":0,"isPicked":)") + p.value + "}]}",
+            std::string(R"({"results":[{"cmd":"getDailyLoginReward","errno":0,"isPicked":)") + p.value +
+                "}]}",
             b.list()));
         EXPECT_EQ(daily->getOutput()->picked, p.picked);
     }

@@ -81,8 +81,8 @@ engine::MenuItem* UIMessageBox::addCaptionButton(const char* captionKey, float s
     LayoutUtil::layoutParentBottom(button, dx, dy);
     registerMenuItem(button);
     m_buttons.push_back(button);
-    if (engine::LabelBMFont* caption = engine::LabelBMFont::create(localized(captionKey),
-                                                                  FontConstant::BMFONT_VURUVA_2014)) {
+    if (engine::LabelBMFont* caption =
+            engine::LabelBMFont::create(localized(captionKey), FontConstant::BMFONT_VURUVA_2014)) {
         button->addChild(caption);
         LayoutUtil::layoutParentCenter(caption, 0.f, CAPTION_DY);
     }

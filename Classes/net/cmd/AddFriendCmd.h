@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "addFriend".
-struct AddFriendCmdOutput : CmdOutput {
-};
+struct AddFriendCmdOutput : CmdOutput {};
 
 // Asks another player to be a friend.
 class AddFriendCmd : public CmdWithOutput<AddFriendCmdOutput> {

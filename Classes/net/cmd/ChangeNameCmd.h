@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "changeName".
-struct ChangeNameCmdOutput : CmdOutput {
-};
+struct ChangeNameCmdOutput : CmdOutput {};
 
 // Renames the player.
 class ChangeNameCmd : public CmdWithOutput<ChangeNameCmdOutput> {

@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "dealFriendRequest".
-struct DealFriendRequestCmdOutput : CmdOutput {
-};
+struct DealFriendRequestCmdOutput : CmdOutput {};
 
 // Accepts or rejects a friend request.
 class DealFriendRequestCmd : public CmdWithOutput<DealFriendRequestCmdOutput> {

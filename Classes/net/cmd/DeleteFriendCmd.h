@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "deleteFriend".
-struct DeleteFriendCmdOutput : CmdOutput {
-};
+struct DeleteFriendCmdOutput : CmdOutput {};
 
 // Removes a friend.
 class DeleteFriendCmd : public CmdWithOutput<DeleteFriendCmdOutput> {

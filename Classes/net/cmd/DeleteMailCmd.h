@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "deleteMail".
-struct DeleteMailCmdOutput : CmdOutput {
-};
+struct DeleteMailCmdOutput : CmdOutput {};
 
 // Deletes a mail.
 class DeleteMailCmd : public CmdWithOutput<DeleteMailCmdOutput> {

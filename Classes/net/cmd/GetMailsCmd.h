@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "net/Cmd.h"
-#include "net/rows/MailInfo.h"
 #include "net/rows/AdminMailInfo.h"
+#include "net/rows/MailInfo.h"
 
 // The reply of "getMails".
 struct GetMailsCmdOutput : CmdOutput {
-    std::vector<MailInfo> mails;  // from players
+    std::vector<MailInfo> mails;            // from players
     std::vector<AdminMailInfo> adminMails;  // from the administrators
 };
 

@@ -9,7 +9,7 @@
 struct GetPlayerInfoOutput : CmdOutput {
     int lv = 0;
     int exp = 0;
-    std::string name;                          // sent as base64
+    std::string name;                               // sent as base64
     std::array<int, 5> buffer{-1, -1, -1, -1, -1};  // buff slots; -1 until the reply names them
     int cash = 0;
     int gold = 0;

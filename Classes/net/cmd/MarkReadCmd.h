@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "markRead".
-struct MarkReadCmdOutput : CmdOutput {
-};
+struct MarkReadCmdOutput : CmdOutput {};
 
 // Marks a mail read.
 class MarkReadCmd : public CmdWithOutput<MarkReadCmdOutput> {

@@ -3,8 +3,7 @@
 #include "net/Cmd.h"
 
 // The reply of "sendMail".
-struct SendMailCmdOutput : CmdOutput {
-};
+struct SendMailCmdOutput : CmdOutput {};
 
 // Sends a mail to a player.
 class SendMailCmd : public CmdWithOutput<SendMailCmdOutput> {
