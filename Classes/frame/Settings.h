@@ -33,6 +33,15 @@ public:
     // (plain HTTP, port 48082).
     static constexpr const char* BATTLE_SERVER_HOST = "battle_server_host";
     static constexpr const char* BATTLE_SERVER_FALLBACK_HOST = "battle_server_fallback_host";
+    // The game server's endpoints, each a whole URL with its scheme (http, or https with the
+    // certificate checked): the online one, the same by IP address (used for the rest of the run
+    // after a transport failure) and a test one. Port 48082 (test 10080), path /zombies/index.php.
+    static constexpr const char* GAME_SERVER_URL = "game_server_url";
+    static constexpr const char* GAME_SERVER_IP_URL = "game_server_ip_url";
+    static constexpr const char* GAME_SERVER_TEST_URL = "game_server_test_url";
+    // Its time-outs in milliseconds: to connect, and for the whole exchange.
+    static constexpr const char* GAME_SERVER_CONNECT_TIMEOUT_MS = "game_server_connect_timeout_ms";
+    static constexpr const char* GAME_SERVER_TIMEOUT_MS = "game_server_timeout_ms";
     // The largest file the HTTP client downloads, in bytes.
     static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
     // What the desktop host reports as the device.

@@ -1,0 +1,96 @@
+#include "peers/GameServerPeer.h"
+
+#include <zlib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace testing_support {
+
+GameServerPeer::GameServerPeer() : m_responder(okFor) {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); };
+    m_http.post(PATH, handler);
+    m_http.post(ELSEWHERE, handler);
+    m_http.get(ELSEWHERE, handler);
+}
+
+void GameServerPeer::start() {
+    m_http.start();
+}
+
+void GameServerPeer::reply(Reply reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(std::move(reply));
+}
+
+void GameServerPeer::replyResults(Json results) {
+    reply(resultsReply(std::move(results)));
+}
+
+void GameServerPeer::setResponder(Responder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
+GameServerPeer::Reply GameServerPeer::resultsReply(Json results) {
+    Reply reply;
+    reply.body = Json{{"results", std::move(results)}}.dump();
+    return reply;
+}
+
+GameServerPeer::Reply GameServerPeer::okFor(const Json& envelope) {
+    Json results = Json::array();
+    if (envelope.is_object() && envelope.contains("cmds") && envelope["cmds"].is_array())
+        for (const Json& cmd : envelope["cmds"])
+            results.push_back(Json{{"cmd", cmd.value("cmd", "")}, {"errno", 0}, {"error", ""}});
+    return resultsReply(std::move(results));
+}
+
+std::string GameServerPeer::gzip(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::vector<GameServerPeer::Json> GameServerPeer::envelopes() {
+    std::vector<Json> parsed;
+    for (const HttpPeer::Seen& seen : m_http.requests()) {
+        Json envelope = Json::parse(seen.body, nullptr, false);
+        parsed.push_back(envelope.is_discarded() ? Json() : envelope);
+    }
+    return parsed;
+}
+
+void GameServerPeer::answer(const httplib::Request& req, httplib::Response& res) {
+    Json envelope = Json::parse(req.body, nullptr, false);
+    if (envelope.is_discarded()) envelope = Json();
+    Reply reply;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_queue.empty()) {
+            reply = std::move(m_queue.front());
+            m_queue.pop_front();
+        } else {
+            reply = m_responder(envelope);
+        }
+    }
+    if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    res.status = reply.status;
+    if (!reply.location.empty()) res.set_header("Location", reply.location);
+    if (reply.gzip) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(gzip(reply.body), reply.contentType);
+    } else {
+        res.set_content(reply.body, reply.contentType);
+    }
+}
+
+}  // namespace testing_support

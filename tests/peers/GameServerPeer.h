@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "peers/HttpPeer.h"
+
+namespace testing_support {
+
+// A local game server for tests of the command sender: it takes request envelopes by POST at
+// PATH on 127.0.0.1 and answers scripted replies, in order; with no reply scripted it answers
+// every command of the envelope with errno 0. "/elsewhere" answers the same way, so a client
+// that followed a redirect there would be caught.
+class GameServerPeer {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr const char* PATH = "/zombies/index.php";
+    static constexpr const char* ELSEWHERE = "/elsewhere";
+
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+        bool gzip = false;     // the body is sent gzip-compressed with "Content-Encoding: gzip"
+        std::string location;  // a "Location" header
+        int delayMs = 0;       // the answer waits this long first
+    };
+    // Makes the reply from the envelope the client sent (null when the body is not JSON).
+    using Responder = std::function<Reply(const Json& envelope)>;
+
+    GameServerPeer();
+    void start();
+    std::string url() const { return m_http.url(PATH); }
+    int port() const { return m_http.port(); }
+
+    // The next request gets this reply (replies are used in the order queued).
+    void reply(Reply reply);
+    // The next request gets {"results": results}.
+    void replyResults(Json results);
+    // Replaces the answer used when nothing is queued.
+    void setResponder(Responder responder);
+
+    static Reply resultsReply(Json results);
+    // errno 0 for every command of the envelope.
+    static Reply okFor(const Json& envelope);
+    static std::string gzip(const std::string& text);
+
+    std::vector<HttpPeer::Seen> requests() { return m_http.requests(); }
+    // The request bodies parsed (a body that is not JSON gives null).
+    std::vector<Json> envelopes();
+
+private:
+    void answer(const httplib::Request& req, httplib::Response& res);
+
+    HttpPeer m_http;
+    std::mutex m_mutex;
+    std::deque<Reply> m_queue;
+    Responder m_responder;
+};
+
+}  // namespace testing_support
