@@ -269,8 +269,10 @@ TEST_P(EndingBoxTest, EndsTheGame) {
     const EndingCase& c = GetParam();
     const bool expired = c.errorNO == ERRNO_APK_EXPIRED;
     if (expired) {
+        // The new package's address is handed on only from an allowed https host.
+        useSettings(m_peer.url(), m_peer.url(), R"({"apk_download_hosts": "apk.test"})");
         m_peer.replyResults(GameServerPeer::Json::array(
-            {{{"cmd", "checkDataVersion"}, {"errno", 407}, {"apk_url", "http://apk/new"}}}));
+            {{{"cmd", "checkDataVersion"}, {"errno", 407}, {"apk_url", "https://apk.test/new"}}}));
         ASSERT_TRUE(sender()->sendCommands(1, sender()->getCheckDataVersionCmd()));
     } else {
         m_peer.replyResults(GameServerPeer::Json::array({{{"cmd", "getNews"}, {"errno", c.errorNO}}}));
@@ -288,7 +290,7 @@ TEST_P(EndingBoxTest, EndsTheGame) {
     bool downloaded = false;
     for (const auto& call : m_java->calls())
         downloaded = downloaded || (call.method == JniUtils::ACTIVITY_DOWNLOAD_NEW_APK_METHOD_NAME &&
-                                    call.args.at(0).asString() == "http://apk/new");
+                                    call.args.at(0).asString() == "https://apk.test/new");
     EXPECT_EQ(downloaded, expired);
     GameConstants::s_newApkUrl.clear();
 }
