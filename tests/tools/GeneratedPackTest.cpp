@@ -7,6 +7,7 @@
 
 #include "ToolTestSupport.h"
 #include "data/TuningDataSigner.h"
+#include "frame/SoundPlayer.h"
 
 namespace fs = std::filesystem;
 
@@ -14,82 +15,17 @@ namespace {
 
 const fs::path PACK = BC_RESOURCE_DIR;
 
-// The sound table of the game: ids 0-56 effects, 57-62 music.
-const char* const SOUND_FILES[63] = {"Audio/click.ogg",
-                                     "Audio/printer.ogg",
-                                     "Audio/add_money.ogg",
-                                     "Audio/rifle.ogg",
-                                     "Audio/handgun.ogg",
-                                     "Audio/machinegun.ogg",
-                                     "Audio/shotgun.ogg",
-                                     "Audio/bomb_big.ogg",
-                                     "Audio/bomb_small.ogg",
-                                     "Audio/head_shot.ogg",
-                                     "Audio/reloading.ogg",
-                                     "Audio/reload_handgun.ogg",
-                                     "Audio/reload_rifle.ogg",
-                                     "Audio/ammo_out.ogg",
-                                     "Audio/buy_ammo.ogg",
-                                     "Audio/alert.ogg",
-                                     "Audio/throw.ogg",
-                                     "Audio/hit_ground.ogg",
-                                     "Audio/hit_metal.ogg",
-                                     "Audio/hit_wood.ogg",
-                                     "Audio/hit_zombie.ogg",
-                                     "Audio/zombie_attack_normal.ogg",
-                                     "Audio/zombie_attack_shiled.ogg",
-                                     "Audio/zombie_attack_serious.ogg",
-                                     "Audio/zombie_attack_pit_dog.ogg",
-                                     "Audio/zombie_attack_male_gun.ogg",
-                                     "Audio/zombie_attack_nurse.ogg",
-                                     "Audio/zombie_hammer_man_down.ogg",
-                                     "Audio/zombie_normal_dead.ogg",
-                                     "Audio/zombie_pit_dog_dead.ogg",
-                                     "Audio/zombie_woman_dead.ogg",
-                                     "Audio/zombie_crow_move.ogg",
-                                     "Audio/zombie_boss_move.ogg",
-                                     "Audio/zombie_pit_dog_move.ogg",
-                                     "Audio/zombie_slim_move.ogg",
-                                     "Audio/zombie_woman_move.ogg",
-                                     "Audio/brick_break.ogg",
-                                     "Audio/recover_hp.ogg",
-                                     "Audio/exp_progress.ogg",
-                                     "Audio/gun_cooldown.ogg",
-                                     "Audio/gun_upgrade.ogg",
-                                     "Audio/lottery.ogg",
-                                     "Audio/hit_box.ogg",
-                                     "Audio/box_drop.ogg",
-                                     "Audio/buf_equip.ogg",
-                                     "Audio/heart_beat.ogg",
-                                     "Audio/tick.ogg",
-                                     "Audio/1.ogg",
-                                     "Audio/2.ogg",
-                                     "Audio/3.ogg",
-                                     "Audio/4.ogg",
-                                     "Audio/5.ogg",
-                                     "Audio/6.ogg",
-                                     "Audio/7.ogg",
-                                     "Audio/8.ogg",
-                                     "Audio/9.ogg",
-                                     "Audio/10.ogg",
-                                     "Audio/bg_easy.ogg",
-                                     "Audio/bg_normal.ogg",
-                                     "Audio/bg_boss.ogg",
-                                     "Audio/ui_bg.ogg",
-                                     "Audio/win.ogg",
-                                     "Audio/lose.ogg"};
-constexpr int FIRST_MUSIC = 57;
-
 }  // namespace
 
+// Every file the game's sound table plays: effects short, music long.
 TEST(GeneratedPackTest, HoldsEverySoundOfTheTableAtItsLength) {
-    for (int id = 0; id < 63; ++id) {
-        SCOPED_TRACE(SOUND_FILES[id]);
-        const fs::path file = PACK / SOUND_FILES[id];
+    for (int id = 0; id < SoundPlayer::SOUND_COUNT; ++id) {
+        SCOPED_TRACE(SoundPlayer::SOUND_FILES[id]);
+        const fs::path file = PACK / SoundPlayer::SOUND_FILES[id];
         ASSERT_TRUE(fs::is_regular_file(file));
         const auto sound = tools_test::decodeVorbis(tools_test::readBytes(file));
         ASSERT_TRUE(sound);
-        if (id < FIRST_MUSIC) {
+        if (id < SoundPlayer::EFFECT_COUNT) {
             EXPECT_GE(sound->seconds(), 0.04);
             EXPECT_LE(sound->seconds(), 0.61);
         } else {
