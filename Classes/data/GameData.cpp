@@ -52,7 +52,7 @@ void GameData::reset() {
     s_Shooter = Shooter::create();
     SignalDispatcher::registerTerminal(TERM_ZOMBIE_DRIVER, s_ZombieDriver);
     SignalDispatcher::registerTerminal(TERM_SHOOTER, s_Shooter);
-    RandomManager::initRandom(isVSGame());
+    RandomManager::initRandom();
     if (s_currentMission) s_currentMission->reset();
     s_isFullHP = false;
     s_isExit = false;
@@ -62,7 +62,7 @@ void GameData::reset() {
         gun->refreshGunOverheat();
     }
     s_GameState = GAME_STATE_READY;
-    RandomManager::initRandom(isVSGame());
+    RandomManager::initRandom();
 }
 
 void GameData::clean() {

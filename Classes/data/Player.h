@@ -24,6 +24,8 @@ public:
     static constexpr float SENSITIVITY_MIN = 0.5f;
     static constexpr float SENSITIVITY_MAX = 3.0f;
     static constexpr float SENSITIVITY_DEFAULT = 1.25f;
+    // Cash factor for a mission won at full hit points.
+    static constexpr float FULL_HP_BONUS = 1.06f;
 
     // Equipment.
     static const int BUFF_PRICE[BUF_COUNT];

@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include "data/GameData.h"
+
 namespace {
 constexpr int64_t LOW_48_BITS = (int64_t{1} << 48) - 1;
 }  // namespace
@@ -19,6 +21,10 @@ int64_t RandomManager::_bossSeed = RandomManager::getCurrentTimeMS();
 Random RandomManager::_missionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
 Random RandomManager::_positionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
 Random RandomManager::_remotePositionZombieRandom(RandomManager::_missionZombieSeed& LOW_48_BITS);
+
+void RandomManager::initRandom() {
+    initRandom(GameData::isVSGame());
+}
 
 void RandomManager::initRandom(bool isVSGame) {
     if (isVSGame) {

@@ -13,6 +13,8 @@ public:
     // clock. The three streams all start from the low 48 bits of the mission-zombie seed, so the
     // remote position stream replays the opponent's own position stream.
     static void initRandom(bool isVSGame);
+    // The same for the battle being set up (GameData::isVSGame()).
+    static void initRandom();
 
     static int32_t getMissionZombieNextInt(int32_t n) { return _missionZombieRandom.nextInt(n); }
     static float getMissionZombieNextFloat() { return _missionZombieRandom.nextFloat(); }

@@ -71,6 +71,8 @@ public:
     bool operator<=(const SecureInt& v) const { return get() <= v.get(); }
     bool operator>=(const SecureInt& v) const { return get() >= v.get(); }
     bool operator==(const SecureInt& v) const { return get() == v.get(); }
+    bool operator!=(int v) const { return get() != v; }
+    bool operator!=(const SecureInt& v) const { return get() != v.get(); }
 
     // Two's-complement wrap-around without signed overflow.
     static int add(int a, int b) { return wrap(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }

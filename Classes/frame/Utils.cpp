@@ -7,6 +7,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "data/Player.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -87,6 +88,14 @@ int32_t Utils::fbtoi(const uint8_t* bytes) {
     return static_cast<int32_t>((static_cast<uint32_t>(bytes[0]) << 24) |
                                 (static_cast<uint32_t>(bytes[1]) << 16) |
                                 (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]));
+}
+
+std::string Utils::getUserID() {
+    return Player::getPlayerID();
+}
+
+std::string Utils::getPassword() {
+    return Player::getPassword();
 }
 
 std::string Utils::getDeviceID() {

@@ -33,6 +33,9 @@ public:
 
     // Device texts from the Java side; "" when it lacks them.
     static std::string getDeviceID();
+    // The game-server account the player profile keeps (empty before registration).
+    static std::string getUserID();
+    static std::string getPassword();
     static std::string getDeviceType();
     static std::string getOSVersin();
     static std::string getLocale();

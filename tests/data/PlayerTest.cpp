@@ -5,6 +5,7 @@
 #include "DataTest.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
+#include "frame/Utils.h"
 
 using platform::JavaValue;
 
@@ -168,6 +169,8 @@ TEST_F(PlayerTest, TheAccountKeyIsKeptInTheProtectedStoreOnly) {
     Player::setPassword("k-7f3a");
     EXPECT_EQ(Player::getPlayerID(), "u-31");
     EXPECT_EQ(Player::getPassword(), "k-7f3a");
+    EXPECT_EQ(Utils::getUserID(), "u-31");
+    EXPECT_EQ(Utils::getPassword(), "k-7f3a");
     EXPECT_EQ(m_java->secure.at(SaveKeys::USER_KEY), "k-7f3a");
     for (const auto& [key, value] : m_java->values)
         EXPECT_NE(value, JavaValue(std::string("k-7f3a"))) << key << " holds the key in the plain store";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GameData.h"
 #include "frame/Random.h"
 #include "frame/RandomManager.h"
 
@@ -37,6 +38,18 @@ TEST(RandomManagerTest, AMissionSeedsFromTheClock) {
     Random expected(RandomManager::getMissionZombieSeed());
     EXPECT_EQ(RandomManager::getMissionZombieNextFloat(), expected.nextFloat());
     EXPECT_EQ(RandomManager::missionZombieRandomHit(0.5f), expected.hit(0.5f));
+}
+
+TEST(RandomManagerTest, TheBattleBeingSetUpTellsWhetherToReplayTheReportsSeeds) {
+    RandomManager::s_missionZombieSeedInReport = 4242;
+    RandomManager::s_bossSeedInReport = 99;
+    GameData::setBattleGame(true);
+    RandomManager::initRandom();
+    EXPECT_EQ(RandomManager::getMissionZombieSeed(), 4242);
+    EXPECT_EQ(RandomManager::getBossSeed(), 99);
+    GameData::setBattleGame(false);
+    RandomManager::initRandom();
+    EXPECT_GT(RandomManager::getMissionZombieSeed(), 4242);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace {
 TEST(SecureIntTest, KeepsTheValueMaskedAndComparesByValue) {
     const SecureInt sum = SecureInt(5) + SecureInt(7);
     EXPECT_TRUE(sum == 12);
+    EXPECT_FALSE(sum != 12);
+    EXPECT_TRUE(sum != 13);
+    EXPECT_TRUE(sum != SecureInt(11));
+    EXPECT_FALSE(sum != SecureInt(12));
     EXPECT_EQ(sum.get(), 12);
     EXPECT_EQ(*sum, 12);
     EXPECT_NE(sum.stored(), 12);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Create.h"
 
@@ -73,4 +74,11 @@ void AnimatedSprite::update(float dt) {
 void AnimatedSprite::onExit() {
     TiledSprite::onExit();
     stopAnimate();
+}
+
+AnimatedSprite* AnimatedSprite::createFromFrames(engine::SpriteFrame** frames, int count) {
+    const std::unique_ptr<engine::SpriteFrame*[]> owned(frames);
+    std::vector<engine::SpriteFrame*> list;
+    if (owned && count > 0) list.assign(owned.get(), owned.get() + count);
+    return createFromFrames(list);
 }

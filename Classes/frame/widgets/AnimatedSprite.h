@@ -13,6 +13,8 @@ public:
     static AnimatedSprite* createFromTexture(engine::Texture2D* texture, const engine::Rect& rect,
                                              int columns, int rows);
     static AnimatedSprite* createFromFrames(const std::vector<engine::SpriteFrame*>& frames);
+    // The same from an array made with new[], which it takes over and deletes.
+    static AnimatedSprite* createFromFrames(engine::SpriteFrame** frames, int count);
 
     // Plays from frame 0; `loops` <= 0 plays for ever. `action` (may be null) runs on the sprite when
     // the last loop ends, and also at the end of every loop when `everyLoop` is set.

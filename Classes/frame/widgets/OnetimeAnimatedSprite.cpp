@@ -1,5 +1,7 @@
 #include "frame/widgets/OnetimeAnimatedSprite.h"
 
+#include <memory>
+
 #include "engine/base/Create.h"
 
 OnetimeAnimatedSprite* OnetimeAnimatedSprite::create(engine::SpriteFrame* frame, int columns, int rows) {
@@ -37,4 +39,11 @@ void OnetimeAnimatedSprite::removeWhenEndActionDone(float) {
     m_pendingEndAction.reset();
     unschedule(schedule_selector(OnetimeAnimatedSprite::removeWhenEndActionDone));
     removeFromParentAndCleanup(true);
+}
+
+OnetimeAnimatedSprite* OnetimeAnimatedSprite::createFromFrames(engine::SpriteFrame** frames, int count) {
+    const std::unique_ptr<engine::SpriteFrame*[]> owned(frames);
+    std::vector<engine::SpriteFrame*> list;
+    if (owned && count > 0) list.assign(owned.get(), owned.get() + count);
+    return createFromFrames(list);
 }

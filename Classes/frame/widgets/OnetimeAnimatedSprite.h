@@ -11,6 +11,8 @@ public:
     static OnetimeAnimatedSprite* createFromTexture(engine::Texture2D* texture, const engine::Rect& rect,
                                                     int columns, int rows);
     static OnetimeAnimatedSprite* createFromFrames(const std::vector<engine::SpriteFrame*>& frames);
+    // The same from an array made with new[], which it takes over and deletes.
+    static OnetimeAnimatedSprite* createFromFrames(engine::SpriteFrame** frames, int count);
 
 protected:
     void onAnimationDone() override;

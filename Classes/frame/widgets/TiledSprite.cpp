@@ -1,5 +1,7 @@
 #include "frame/widgets/TiledSprite.h"
 
+#include <memory>
+
 #include <algorithm>
 
 #include "engine/base/Create.h"
@@ -74,4 +76,11 @@ void TiledSprite::setFrame(int n) {
     if (count < 1) return;
     m_currentFrame = ((n % count) + count) % count;
     setDisplayFrame(m_frames[static_cast<std::size_t>(m_currentFrame)].get());
+}
+
+TiledSprite* TiledSprite::createFromFrames(engine::SpriteFrame** frames, int count) {
+    const std::unique_ptr<engine::SpriteFrame*[]> owned(frames);
+    std::vector<engine::SpriteFrame*> list;
+    if (owned && count > 0) list.assign(owned.get(), owned.get() + count);
+    return createFromFrames(list);
 }

@@ -17,6 +17,8 @@ public:
                                           int rows);
     // One row of the given frames.
     static TiledSprite* createFromFrames(const std::vector<engine::SpriteFrame*>& frames);
+    // The same from an array made with new[], which it takes over and deletes.
+    static TiledSprite* createFromFrames(engine::SpriteFrame** frames, int count);
 
     // A new frame of the texture at (rect.minX + column x w, rect.minY + row x h, w, h).
     static engine::SpriteFrame* slice(engine::Texture2D* texture, const engine::Rect& rect, float w, float h,

@@ -43,6 +43,29 @@ TEST_F(AnimatedSpriteTest, AGridIsCutRowByRowFromTheRectanglesOrigin) {
     EXPECT_EQ(fromFrame->getTextureRect(), expected[3]);
 }
 
+TEST_F(AnimatedSpriteTest, AFrameArrayIsTakenOverAndShownInOrder) {
+    // The sprites delete the arrays (the sanitizers see a leak or a wrong delete otherwise).
+    auto cells = [this] {
+        auto* array = new SpriteFrame*[2];
+        array[0] = SpriteFrame::create(m_texture.get(), Rect(0, 0, 4, 4));
+        array[1] = SpriteFrame::create(m_texture.get(), Rect(4, 0, 4, 4));
+        return array;
+    };
+    TiledSprite* tiled = TiledSprite::createFromFrames(cells(), 2);
+    AnimatedSprite* animated = AnimatedSprite::createFromFrames(cells(), 2);
+    OnetimeAnimatedSprite* once = OnetimeAnimatedSprite::createFromFrames(cells(), 2);
+    for (TiledSprite* sprite :
+         {tiled, static_cast<TiledSprite*>(animated), static_cast<TiledSprite*>(once)}) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getFrameCount(), 2);
+        sprite->setFrame(1);
+        EXPECT_EQ(sprite->getTextureRect(), Rect(4, 0, 4, 4));
+    }
+    TiledSprite* empty = TiledSprite::createFromFrames(new SpriteFrame*[1], 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getFrameCount(), 0);
+}
+
 TEST_F(AnimatedSpriteTest, FrameIndicesWrapIntoTheListBothWays) {
     TiledSprite* sprite = TiledSprite::createFromTexture(m_texture.get(), grid(), 2, 2);
     for (auto [asked, shown] : {std::pair{5, 1}, std::pair{4, 0}, std::pair{-1, 3}, std::pair{-6, 2}}) {
