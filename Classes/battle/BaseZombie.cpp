@@ -1,11 +1,5 @@
 #include "battle/BaseZombie.h"
 
-const char* const BaseZombie::ZOMBIE_NAMES[ZR_COUNT] = {
-    "crow",      "big_crow",   "nurse",        "pumpkin_girl", "pit_dog",        "cool_boy",
-    "cowboy",    "hammer_man", "shield",       "shield_boss",  "cool_boy_brick", "cool_boy_bomb",
-    "bomb_body", "male_gun",   "object_brick", "object_bomb",  "object_box",     "object_grenade",
-};
-
 BaseZombie::HpTuning BaseZombie::s_normalHp;
 BaseZombie::HpTuning BaseZombie::s_battleHp;
 

@@ -2,39 +2,15 @@
 
 #include <vector>
 
+#include "battle/ZombieKinds.h"
 #include "data/TuningTables.h"
 #include "frame/JsonHelper.h"
 #include "frame/Object.h"
-
-enum ZombieRace {
-    ZR_CROW = 0,
-    ZR_BIG_CROW,
-    ZR_NURSE,
-    ZR_PUMPKIN_GIRL,
-    ZR_PIT_DOG,
-    ZR_COOL_BOY,
-    ZR_COWBOY,
-    ZR_HAMMER_MAN,
-    ZR_SHIELD,
-    ZR_SHIELD_BOSS,
-    ZR_COOL_BOY_BRICK,
-    ZR_COOL_BOY_BOMB,
-    ZR_BOMB_BODY,
-    ZR_MALE_GUN,
-    ZR_OBJECT_BRICK,  // 14-17 are objects: a thrown brick, a thrown bomb, the gift box, a grenade
-    ZR_OBJECT_BOMB,
-    ZR_OBJECT_BOX,
-    ZR_OBJECT_GRENADE,
-    ZR_COUNT,
-};
 
 // The data of one zombie or battle object. For now the hit-point tuning that the tuning-data
 // loader fills: a normal set from game.dat and a battle set from battle.dat.
 class BaseZombie : public Object {
 public:
-    // Race names as they appear in resource paths and tuning keys.
-    static const char* const ZOMBIE_NAMES[ZR_COUNT];
-
     struct HpTuning {
         float base[ZR_COUNT] = {};
         float grow[ZR_COUNT] = {};

@@ -15,12 +15,14 @@ struct PackOptions {
     std::filesystem::path stampFile;
 };
 
-// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt, the files/ tree,
+// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt, zombies.txt (the
+// zombie atlases and outlines), scenes.txt (the scene pictures and their maps), the files/ tree,
 // settings.json and the tuning data under data/ (see TuningDataWriter).
 // Every catalogue is read before anything is written, so a bad line leaves the pack as it was.
 class PackBuilder {
 public:
     static constexpr const char* PLACEHOLDER_FONT = "DejaVuSans.ttf";
+    static constexpr int JPEG_QUALITY = 90;
 
     explicit PackBuilder(PackOptions options);
 
