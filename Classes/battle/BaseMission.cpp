@@ -1,5 +1,7 @@
 #include "battle/BaseMission.h"
 
+#include "frame/Preferences.h"
+
 float BaseMission::s_fPerMinBase = 0.f;
 std::vector<GrowSegment> BaseMission::s_pPerMinGrow;
 float BaseMission::s_fPerMinScale[DIFFICULTY_COUNT] = {};
@@ -17,6 +19,10 @@ void BaseMission::initConfig(const JsonNode& root, bool) {
 void BaseMission::cleanConfig() {
     s_pPerMinGrow.clear();
     s_fAlertNumFactor.clear();
+}
+
+int BaseMission::getCurrentMissionLevel() {
+    return Preferences::getInstance()->getIntForKey(KEY_MISSION_TOTAL_LEVEL, 1);
 }
 
 void BaseMission::onSignal(TERMINAL, SIGNAL, engine::Ref*) {}

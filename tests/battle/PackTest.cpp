@@ -29,7 +29,7 @@ respack::Colour pixelOf(const engine::Image& image, int x, int y) {
 }
 
 ::testing::AssertionResult nearColour(const respack::Colour& seen, const respack::Colour& wanted,
-                                                int tolerance) {
+                                      int tolerance) {
     if (std::abs(seen.r - wanted.r) <= tolerance && std::abs(seen.g - wanted.g) <= tolerance &&
         std::abs(seen.b - wanted.b) <= tolerance)
         return ::testing::AssertionSuccess();

@@ -17,4 +17,5 @@ protected:
 // The straight RGBA colour of a picture's pixel (rows from the top).
 respack::Colour pixelOf(const engine::Image& image, int x, int y);
 // Channels within `tolerance` of each other (JPEG is lossy), alpha ignored.
-::testing::AssertionResult nearColour(const respack::Colour& seen, const respack::Colour& wanted, int tolerance);
+::testing::AssertionResult nearColour(const respack::Colour& seen, const respack::Colour& wanted,
+                                      int tolerance);

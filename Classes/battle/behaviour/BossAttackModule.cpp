@@ -1,0 +1,14 @@
+#include "battle/behaviour/BossAttackModule.h"
+
+#include "battle/view/ZombieView.h"
+
+bool BossAttackModule::switchIn() {
+    AttackModule::switchIn();
+    m_timer = ATTACK_TIME;
+    return true;
+}
+
+void BossAttackModule::update(float dt) {
+    m_timer -= dt;
+    if (m_timer <= 0.f) m_view->changeState(ZBS_MOVE);
+}
