@@ -4,6 +4,9 @@
 #include "battle/AreaDataBits.h"
 #include "battle/AreaMapCache.h"
 #include "battle/animation/ViewModule.h"
+#include "battle/scene/GameScene.h"
+#include "data/Player.h"
+#include "data/SaveKeys.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "frame/widgets/AnimatedSprite.h"
 
@@ -106,6 +109,26 @@ TEST_F(ZombieAnimationTest, ABrickThrowerDiesWithThePlainCoolBoysFrames) {
     view->kill();
     EXPECT_TRUE(shows(view->getCurrentSprite(), "cool_boy_dead_1.png"));
     EXPECT_TRUE(shows(view->getAnimationModule(ZBAS_MOVE)->getSprite(), "cool_boy_brick_move_1.png"));
+}
+
+TEST_F(ZombieAnimationTest, TheDeadFadeOutAndLeaveAndMayOfferTheTrialGun) {
+    m_java->values[SaveKeys::MISSION_COUNT] = platform::JavaValue(2);
+    Player::init();
+    m_mission->setKills(2);
+    m_mission->processTotal = 10;
+    ZombieView* first = admit(zombie(ZR_NURSE), 20.f);
+    ZombieView* second = admit(zombie(ZR_COOL_BOY), 20.f);
+    first->kill();
+    frames(static_cast<int>(1.f / DT));
+    ASSERT_EQ(m_game->count(SIG_TRIAL_GUN_BOX), 1) << "when the dying animation ends";
+    EXPECT_EQ(first->getParent(), m_world) << "then it fades";
+    GameScene::s_hasShowTrialGunBox = true;
+    second->kill();
+    frames(static_cast<int>(1.f / DT));
+    EXPECT_EQ(m_game->count(SIG_TRIAL_GUN_BOX), 1) << "once a battle";
+    ASSERT_TRUE(runUntil([&] { return first->getParent() == nullptr; }, 2.5f));
+    EXPECT_EQ(first->getCurrentSprite()->getOpacity(), 0);
+    EXPECT_EQ(first->getShadow()->getOpacity(), 0);
 }
 
 TEST_F(ZombieAnimationTest, AnAbilityTintsEveryStagePicture) {
