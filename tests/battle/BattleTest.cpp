@@ -53,7 +53,10 @@ void WorldDouble::onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) {
 }
 
 void StubMission::onSignal(TERMINAL, SIGNAL signal, engine::Ref*) {
-    if (signal == SIG_TICK) ++ticks;
+    if (signal == SIG_TICK) {
+        ++ticks;
+        if (onTick) onTick(ticks);
+    }
     if (signal == SIG_ZOMBIE_GONE) {
         ++gone;
         ++m_kills;

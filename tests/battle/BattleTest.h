@@ -54,6 +54,8 @@ public:
     void onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) override;
     // Pushes the prototype `times` times in a row; returns it.
     BaseZombie* push(BaseZombie* prototype, int times = 1);
+    // Called on every tick with the tick's number, from 1.
+    std::function<void(int)> onTick;
     int ticks = 0;
     int gone = 0;
     int processTotal = 0;

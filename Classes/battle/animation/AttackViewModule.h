@@ -8,11 +8,12 @@ class AttackViewModule : public ViewModule {
 public:
     void init(ZombieView* view) override;
     bool switchIn() override;
-    void cleanup() override;
+    bool switchOut() override;
+    void update(float dt) override;
 
     // Plays the attack once more and waits for the next; nothing once the player is dead.
     void attackLoop();
 
-protected:
-    engine::RefPtr<engine::Action> m_loopAction;
+private:
+    float m_loopTimer = -1.f;  // until the next attack, off below 0
 };

@@ -34,6 +34,7 @@ bool BatAttackViewModule::switchIn() {
 }
 
 void BatAttackViewModule::update(float dt) {
+    AttackViewModule::update(dt);
     if (!m_punching) return;
     m_punchDepth -= dt * DIVE_SPEED;
     m_view->setZDistance(std::fabs(m_punchDepth));
@@ -47,5 +48,5 @@ void BatAttackViewModule::update(float dt) {
 void BatAttackViewModule::cleanup() {
     if (m_sprite && m_swoop) m_sprite->stopAction(m_swoop.get());
     m_swoop.reset();
-    AttackViewModule::cleanup();
+    ViewModule::cleanup();
 }

@@ -3,9 +3,6 @@
 #include "battle/Shooter.h"
 #include "battle/view/ZombieView.h"
 #include "data/GameData.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "frame/widgets/AnimatedSprite.h"
 
 namespace {
 bool playerIsDead() {
@@ -14,45 +11,40 @@ bool playerIsDead() {
 }
 }  // namespace
 
-void AttackModule::init(ZombieView* view) {
-    ZombieModule::init(view);
-    // The round holds this module unretained: it is stopped before the module goes.
-    AttackModule* self = this;
-    const float rate = view->getZombie()->getAttackRate();
-    m_round.reset(engine::Spawn::create(
-        {engine::Sequence::create({engine::DelayTime::create(FIRST_HIT_DELAY),
-                                   engine::CallFunc::create([self] { self->onAttack(); })}),
-         engine::Sequence::create(
-             {engine::DelayTime::create(rate), engine::CallFunc::create([self] { self->attackLoop(); })})}));
-}
-
 bool AttackModule::switchIn() {
     attackLoop();
     return true;
 }
 
 bool AttackModule::switchOut() {
-    stopRound();
+    m_hitTimer = OFF;
+    m_roundTimer = OFF;
     return true;
-}
-
-void AttackModule::cleanup() {
-    stopRound();
-    m_round.reset();
-}
-
-void AttackModule::stopRound() {
-    if (m_target && m_round) m_target->stopAction(m_round.get());
-    m_target = nullptr;
 }
 
 void AttackModule::attackLoop() {
     if (playerIsDead()) return;
-    stopRound();
-    engine::Node* target = m_view->getCurrentSprite();
-    if (!target) target = m_view;
-    m_target = target;
-    target->runAction(m_round.get());
+    m_hitTimer = FIRST_HIT_DELAY;
+    m_roundTimer = m_view->getZombie()->getAttackRate();
+}
+
+void AttackModule::update(float dt) {
+    engine::RefPtr<ZombieView> keep(m_view);
+    if (m_hitTimer >= 0.f) {
+        m_hitTimer -= dt;
+        if (m_hitTimer <= 0.f) {
+            m_hitTimer = OFF;
+            onAttack();
+            if (m_view->getState() != ZBS_ATTACK) return;
+        }
+    }
+    if (m_roundTimer >= 0.f) {
+        m_roundTimer -= dt;
+        if (m_roundTimer <= 0.f) {
+            m_roundTimer = OFF;
+            attackLoop();
+        }
+    }
 }
 
 void AttackModule::onAttack() {

@@ -9,6 +9,9 @@ bool BossAttackModule::switchIn() {
 }
 
 void BossAttackModule::update(float dt) {
+    engine::RefPtr<ZombieView> keep(m_view);
+    AttackModule::update(dt);
+    if (m_view->getState() != ZBS_ATTACK) return;
     m_timer -= dt;
     if (m_timer <= 0.f) m_view->changeState(ZBS_MOVE);
 }
