@@ -10,7 +10,7 @@ void BaseMission::initConfig(const JsonNode& root, bool) {
     s_pPerMinGrow = TuningTables::readSegments(root, "num_per_min_grow", "rate");
     const JsonNode& scale = JsonHelper::optArray(root, "num_per_min_scale");
     for (std::size_t i = 0; i < scale.size() && i < DIFFICULTY_COUNT; ++i)
-        if (scale[i].is_number()) s_fPerMinScale[i] = scale[i].get<float>();
+        s_fPerMinScale[i] = JsonHelper::asFloat(scale[i], s_fPerMinScale[i]);
     s_fAlertNumFactor = TuningTables::readRanges(root, "num_alert_factor");
 }
 
