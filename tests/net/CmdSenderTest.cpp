@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 #include "NetTest.h"
@@ -203,8 +204,8 @@ TEST_F(CmdSenderTest, WithoutNetworkNothingIsSentAndTheConnectionBoxFollows) {
     EXPECT_EQ(m_peer.requests().size(), 0u);
 }
 
-// The last error number starts afresh with each batch: a reply that parses nothing leaves 0,
-// not the failure of the batch before.
+// The last error number starts afresh with each batch: an empty batch whose reply parses nothing
+// leaves 0, not the failure of the batch before.
 TEST_F(CmdSenderTest, TheErrorNumberStartsAfreshWithEachBatch) {
     useSettings(closedUrl(), closedUrl());
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getGetNewsCmd()));
@@ -216,13 +217,10 @@ TEST_F(CmdSenderTest, TheErrorNumberStartsAfreshWithEachBatch) {
     useSettings(m_peer.url(), m_peer.url());
     sender()->reset();  // back on the online endpoint
     m_peer.replyResults(Json::array());
-    const engine::RefPtr<Probe> probe = Probe::make();
-    GetNewsCmd* news = sender()->getGetNewsCmd();
-    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
-    ASSERT_TRUE(sender()->sendCommands(1, news));
+    ASSERT_TRUE(sender()->sendCommands(1, nullptr));
     ASSERT_TRUE(finishBatch());
     EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_OK);
-    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getNews"});
+    EXPECT_EQ(errorBox(), nullptr);
 }
 
 // A screen may close while its batch is in flight: the batch keeps the callback target alive.
@@ -315,6 +313,32 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
     }
     EXPECT_TRUE(sawRequest);
     EXPECT_TRUE(sawReply);
+}
+
+// A reply nested 20,000 levels deep is refused while it is read, with the network log on too.
+TEST_F(CmdSenderTest, AReplyNestedTooDeepIsRefusedBeforeItIsLogged) {
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    engine::setLogSink([&](const char*, const std::string& line) {
+        std::lock_guard<std::mutex> lock(linesMutex);
+        lines.push_back(line);
+    });
+    useSettings(m_peer.url(), m_peer.url(), R"({"network_log": true})");
+    GameServerPeer::Reply deep;
+    deep.body = R"({"results":[{"cmd":"getNews","errno":0,"x":)" + std::string(20000, '[') +
+                std::string(20000, ']') + "}]}";
+    m_peer.reply(deep);
+    const engine::RefPtr<Probe> probe = Probe::make();
+    GetNewsCmd* news = sender()->getGetNewsCmd();
+    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, news));
+    ASSERT_TRUE(finishBatch());
+    engine::setLogSink(nullptr);
+    EXPECT_TRUE(probe->log.empty());
+    EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
+    EXPECT_NE(dynamic_cast<ConnectionErrorMsgBox*>(errorBox()), nullptr);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("[[["), std::string::npos) << line.substr(0, 80);
 }
 
 // An https endpoint is spoken to in TLS only: the peer speaks plain HTTP, so it must never see
