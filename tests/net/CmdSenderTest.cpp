@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "NetTest.h"
@@ -15,6 +16,7 @@
 #include "net/NetworkUpdater.h"
 #include "net/RespHandler.h"
 #include "net/boxes/ConnectionErrorMsgBox.h"
+#include "net/platform/JniUtils.h"
 
 using testing_support::GameServerPeer;
 
@@ -313,6 +315,64 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
     }
     EXPECT_TRUE(sawRequest);
     EXPECT_TRUE(sawReply);
+}
+
+// A typed text with a byte that is not UTF-8 still goes out: the byte travels as U+FFFD.
+TEST_F(CmdSenderTest, ATextThatIsNotUtf8IsSentWithTheReplacementCharacter) {
+    const engine::RefPtr<Probe> probe = Probe::make();
+    GetCDkeyRewardCmd* gift = sender()->getGetCDkeyRewardCmd(
+        "GIFT\xff"
+        "42");
+    gift->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, gift));
+    ASSERT_TRUE(finishBatch());
+    ASSERT_EQ(m_peer.envelopes().size(), 1u);
+    EXPECT_EQ(m_peer.envelopes()[0]["cmds"][0]["cdkey"],
+              "GIFT\xef\xbf\xbd"
+              "42");
+    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getCDkeyReward"});
+}
+
+// Whatever goes wrong while the envelope is made ends that batch as a transport failure, and
+// the sender takes the next batch once the box is closed.
+TEST_F(CmdSenderTest, AFailureWhileTheEnvelopeIsMadeEndsTheBatchAsATransportFailure) {
+    m_java->answer(
+        JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME, "()Ljava/lang/String;",
+        [](const platform::JavaArgs&) -> platform::JavaValue { throw std::runtime_error("no key"); });
+    const engine::RefPtr<Probe> probe = Probe::make();
+    int deleted = 0;
+    auto* news = new Counted<GetNewsCmd>(&deleted);
+    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    EXPECT_NO_THROW(sender()->sendCommands(1, news));
+    frame();
+    EXPECT_EQ(m_peer.requests().size(), 0u);
+    EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
+    auto* box = dynamic_cast<ConnectionErrorMsgBox*>(errorBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(probe->log.empty());
+    box->cancelCallback(nullptr);
+    EXPECT_EQ(deleted, 1);
+
+    m_java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME,
+                   "()Ljava/lang/String;", platform::JavaValue("guid-ok"));
+    GetNewsCmd* next = sender()->getGetNewsCmd();
+    next->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, next));
+    ASSERT_TRUE(finishBatch());
+    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getNews"});
+}
+
+// Commands given beyond the count are not sent, and not leaked either.
+TEST_F(CmdSenderTest, CommandsBeyondTheCountAreReleased) {
+    int deleted = 0;
+    auto* sent = new Counted<GetNewsCmd>(&deleted);
+    auto* extra = new Counted<PingCmd>(&deleted);
+    ASSERT_TRUE(sender()->sendCommands(1, sent, extra));
+    EXPECT_EQ(deleted, 1);
+    ASSERT_TRUE(finishBatch());
+    EXPECT_EQ(deleted, 2);
+    ASSERT_EQ(m_peer.envelopes().size(), 1u);
+    EXPECT_EQ(m_peer.envelopes()[0]["cmds"].dump(), R"([{"cmd":"getNews"}])");
 }
 
 // A reply nested 20,000 levels deep is refused while it is read, with the network log on too.
