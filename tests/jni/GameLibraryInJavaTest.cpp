@@ -148,7 +148,8 @@ TEST_F(GameLibraryInJavaTest, JavaLoadsTheLibraryAndDrivesTheGameThroughItsNativ
         "buy coin_150k",  // a second delivery of the one purchase
         "frames 1",
     });
-    const std::string transcript = "stdout:\n" + java.output + "\nstderr:\n" + java.errors;
+    const std::string transcript =
+        "stdout:\n" + java.output + "\nstderr:\n" + java.errors + readFile(m_dir.file("hs_err.log"));
     ASSERT_EQ(java.exitCode, 0) << transcript;
     ASSERT_EQ(java.steps.size(), 15u) << transcript;
     // The virtual machine's checks (JNI calls, signal handlers) print to its standard output.
