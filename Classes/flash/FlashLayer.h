@@ -12,10 +12,10 @@ class LayerNode;
 class Sequence;
 
 // One layer of a timeline: the symbols it can show ("refer" elements, by symbol index) and its
-// keyframes. It handles "drawable", "refer" and "frames" itself, at any depth inside the layer,
-// so a "refer" anywhere appends a drawable and a "frame" anywhere appends a keyframe. At the end
-// of "frames" the keyframes are completed: gaps and the tail are filled with empty keyframes and
-// the motion tweens are marked.
+// keyframes. It handles "drawable", "refer" and "frames" itself, nested in any order, so a "refer"
+// inside "frames" still appends a drawable and a "frame" inside a "refer" still appends a keyframe;
+// any other element is skipped with everything inside it. At the end of "frames" the keyframes are
+// completed: gaps and the tail are filled with empty keyframes and the motion tweens are marked.
 class FlashLayer : public XMLInteract {
 public:
     static constexpr int STATE_MADE = -1;

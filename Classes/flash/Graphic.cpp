@@ -54,9 +54,12 @@ std::unique_ptr<Sequence> Graphic::createSequence(CreateAdapter* adapter) {
             if (engine::Sprite* replacement = resources->createSprite(colored)) sprite = replacement;
     }
 
+    // An empty picture has no centre to anchor at.
     const engine::Size size = sprite->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
         sprite->setAnchorPoint(engine::Vec2(placed.centerX / size.width, 1.f - placed.centerY / size.height));
+    else
+        sprite->setAnchorPoint(engine::Vec2(0.f, 0.f));
     sprite->setPosition(placed.x, -placed.y);
     sprite->setRotation(placed.rotation);
     sequence->setSprite(sprite);

@@ -1,5 +1,6 @@
 #include "flash/LayerNode.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,14 @@
 #include "flash/Position.h"
 
 namespace {
+
+// The whole frame number a position lies in, held inside the 32-bit range.
+int wholeFrame(float position) {
+    const float floored = std::floor(position);
+    if (!(floored > static_cast<float>(INT_MIN))) return INT_MIN;
+    if (floored >= static_cast<float>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(floored);
+}
 
 float lerp(float t, float a, float b) {
     return (b - a) * t + a;
@@ -33,7 +42,7 @@ void LayerNode::update(int loops, float from, float frames, float to) {
     m_current = to;
     const int count = m_layer->getFrameCount();
     if (count == 0) return;
-    m_index = m_layer->findStartFrame(static_cast<int>(std::floor(from)), m_index);
+    m_index = m_layer->findStartFrame(wholeFrame(from), m_index);
     for (int i = m_index; i < 2 * count; ++i) {
         const Frame* frame = m_layer->getFrame(i % count);
         const float rest = static_cast<float>(frame->getEnd()) - from;
@@ -66,7 +75,7 @@ void LayerNode::update(float frames) {
 
 void LayerNode::updateTo(float frame) {
     m_current = frame;
-    m_index = m_layer->findStartFrame(static_cast<int>(std::floor(frame)), m_index);
+    m_index = m_layer->findStartFrame(wholeFrame(frame), m_index);
 }
 
 void LayerNode::apply(FlashContext* context) {
