@@ -30,6 +30,9 @@ private:
 // A profile is one player's side: its preferences (account id, account key) and session. Tests
 // switch between profiles to play two players against one server.
 class LocalServerTest : public NetTest {
+public:
+    using NetTest::Json;
+
 protected:
     // Wednesday 2025-01-15 12:00 UTC.
     static constexpr int64_t START_TIME = 1736942400;
