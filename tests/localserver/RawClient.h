@@ -68,6 +68,7 @@ public:
 
     const std::string& id() const { return m_id; }
     const std::string& key() const { return m_key; }
+    const std::string& session() const { return m_session; }
 
 private:
     httplib::Client m_client;
