@@ -16,8 +16,8 @@
 #include "net/CmdSender.h"
 #include "net/NetworkUpdater.h"
 #include "net/platform/JniUtils.h"
-#include "platform/testing/RecordingJavaBackend.h"
 #include "peers/GameServerPeer.h"
+#include "platform/testing/RecordingJavaBackend.h"
 #include "tools/localserver/Base64.h"
 #include "tools/localserver/LocalServer.h"
 
@@ -49,10 +49,18 @@ struct BenchServer {
 };
 
 Json tenCommands(const std::string& receiver) {
-    const Json mail = {{"cmd", "sendMail"}, {"receiver", receiver}, {"content", localserver::Base64::encode("ammo?")}};
-    return Json::array({RawClient::summary(3), mail, {{"cmd", "getWeeklyRank"}}, {{"cmd", "getFriends"}},
-                        {{"cmd", "getAllRequests"}}, {{"cmd", "getLastWeekRank"}}, {{"cmd", "searchFriend"}, {"pid", receiver}},
-                        {{"cmd", "markRead"}, {"mid", 1}}, {{"cmd", "getHistoryRank"}}, {{"cmd", "ping"}}});
+    const Json mail = {
+        {"cmd", "sendMail"}, {"receiver", receiver}, {"content", localserver::Base64::encode("ammo?")}};
+    return Json::array({RawClient::summary(3),
+                        mail,
+                        {{"cmd", "getWeeklyRank"}},
+                        {{"cmd", "getFriends"}},
+                        {{"cmd", "getAllRequests"}},
+                        {{"cmd", "getLastWeekRank"}},
+                        {{"cmd", "searchFriend"}, {"pid", receiver}},
+                        {{"cmd", "markRead"}, {"mid", 1}},
+                        {{"cmd", "getHistoryRank"}},
+                        {{"cmd", "ping"}}});
 }
 
 void BM_TenCommandBatchesEightClients(benchmark::State& state) {
@@ -122,13 +130,15 @@ void BM_RoundTripBesideScriptedPeer(benchmark::State& state) {
     java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_HAS_NETWORK_METHOD_NAME, text,
                  platform::JavaValue("true"));
     int keys = 0;
-    java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME, text,
-                 [&keys](const platform::JavaArgs&) { return platform::JavaValue("k" + std::to_string(++keys)); });
+    java->answer(
+        JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME, text,
+        [&keys](const platform::JavaArgs&) { return platform::JavaValue("k" + std::to_string(++keys)); });
     const std::string id = account.id();
-    java->answer("com/mirel/framework/PreferencesHelper", "getStringForKey",
-                 "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", [id](const platform::JavaArgs& args) {
-                     return platform::JavaValue(args[0].asString() == "prefs_user_id" ? id : args[1].asString());
-                 });
+    java->answer(
+        "com/mirel/framework/PreferencesHelper", "getStringForKey",
+        "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", [id](const platform::JavaArgs& args) {
+            return platform::JavaValue(args[0].asString() == "prefs_user_id" ? id : args[1].asString());
+        });
     platform::ScopedJavaBackend javaScope(java);
 
     CmdSender* sender = CmdSender::getInstance();

@@ -18,8 +18,9 @@ constexpr int SLACK_MS = 2000;
 // would: callbacks, or the error box the answer calls for.
 bool dispatchWhenDone() {
     const Settings* settings = Settings::getInstance();
-    const int limitMs = settings->getInt(Settings::GAME_SERVER_CONNECT_TIMEOUT_MS, CmdSender::DEFAULT_CONNECT_TIMEOUT_MS) +
-                        settings->getInt(Settings::GAME_SERVER_TIMEOUT_MS, CmdSender::DEFAULT_TIMEOUT_MS) + SLACK_MS;
+    const int limitMs =
+        settings->getInt(Settings::GAME_SERVER_CONNECT_TIMEOUT_MS, CmdSender::DEFAULT_CONNECT_TIMEOUT_MS) +
+        settings->getInt(Settings::GAME_SERVER_TIMEOUT_MS, CmdSender::DEFAULT_TIMEOUT_MS) + SLACK_MS;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     CmdSender* sender = CmdSender::getInstance();
     while (!sender->hasCompletedBatch()) {
@@ -70,7 +71,8 @@ void AccountStart::onRegister(Cmd* cmd) {
         m_registered = true;
         engine::log(TAG, "registered on the game server as player %s", out->playerID.c_str());
     } else {
-        engine::log(TAG, "the game server refused the registration (%d: %s)", out->errorNO, out->error.c_str());
+        engine::log(TAG, "the game server refused the registration (%d: %s)", out->errorNO,
+                    out->error.c_str());
     }
     delete cmd;
 }
@@ -81,7 +83,8 @@ void AccountStart::onLogin(Cmd* cmd) {
         m_loggedIn = true;
         engine::log(TAG, "logged in on the game server as player %s", Player::getPlayerID().c_str());
     } else {
-        engine::log(TAG, "the game server refused the login (%d: %s)", out->login.errorNO, out->login.error.c_str());
+        engine::log(TAG, "the game server refused the login (%d: %s)", out->login.errorNO,
+                    out->login.error.c_str());
     }
     delete cmd;
 }

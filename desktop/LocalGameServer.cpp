@@ -26,7 +26,8 @@ bool LocalGameServer::parseLocalAddress(const std::string& url, Address& out) {
     out.port = 80;
     if (colon != std::string::npos) {
         const std::string port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+            return false;
         out.port = std::stoi(port);
     }
     return out.port > 0 && out.port <= 65535;
@@ -39,7 +40,8 @@ std::unique_ptr<localserver::LocalServer> LocalGameServer::start(const std::stri
     const std::string ipUrl = settings->getString(Settings::GAME_SERVER_IP_URL);
     Address main;
     if (!parseLocalAddress(url, main)) {
-        engine::log(TAG, "the game server address %s is not on this machine over http: no local server", url.c_str());
+        engine::log(TAG, "the game server address %s is not on this machine over http: no local server",
+                    url.c_str());
         return nullptr;
     }
     Address ip;
@@ -62,7 +64,8 @@ std::unique_ptr<localserver::LocalServer> LocalGameServer::start(const std::stri
         return nullptr;
     }
     if (server->listen(main.port) < 0) {
-        engine::log(TAG, "port %d is taken: the game talks to whatever answers at %s", main.port, url.c_str());
+        engine::log(TAG, "port %d is taken: the game talks to whatever answers at %s", main.port,
+                    url.c_str());
         return nullptr;
     }
     if (ipIsLocal && ip.port != main.port && server->listen(ip.port) < 0)

@@ -17,7 +17,8 @@ public:
 
     // Null, with a log line saying why, when the addresses are elsewhere, a port is taken (the
     // game then talks to whatever listens there) or the world cannot be opened.
-    static std::unique_ptr<localserver::LocalServer> start(const std::string& dataDir, const std::string& resourceDir);
+    static std::unique_ptr<localserver::LocalServer> start(const std::string& dataDir,
+                                                           const std::string& resourceDir);
 
     struct Address {
         std::string host;

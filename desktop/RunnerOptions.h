@@ -12,9 +12,9 @@ struct RunnerOptions {
 
     int width = DEFAULT_WIDTH;  // the frame size, in pixels
     int height = DEFAULT_HEIGHT;
-    bool headless = false;   // draw offscreen, with no window; needs a script
-    std::string scriptPath;  // steps to run; empty for none
-    std::string dataDir;     // the writable directory; empty for the per-user one
+    bool headless = false;    // draw offscreen, with no window; needs a script
+    std::string scriptPath;   // steps to run; empty for none
+    std::string dataDir;      // the writable directory; empty for the per-user one
     bool localServer = true;  // start the local game server on the settings' address
     bool help = false;
 

@@ -90,7 +90,8 @@ protected:
         fs::create_directories(m_dir.file("data"));
         if (fs::exists(m_dir.file("data/settings.json"))) return;
         const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) + "/zombies/index.php";
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+            "/zombies/index.php";
         std::ofstream(m_dir.file("data/settings.json"))
             << "{\"game_server_url\": \"" << url << "\", \"game_server_ip_url\": \"" << url << "\"}";
     }
@@ -147,7 +148,8 @@ TEST_F(HeadlessRunTest, AScreenshotBeforeTheFirstFrameFails) {
 TEST_F(HeadlessRunTest, AFreshDataFolderRegistersAndTheNextRunLogsIn) {
     const RunResult first = runScript("wait 2\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("registered on the game server as player 1000"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("registered on the game server as player 1000"), std::string::npos)
+        << first.output;
     EXPECT_NE(first.output.find("logged in on the game server"), std::string::npos) << first.output;
     EXPECT_TRUE(fs::exists(m_dir.file("data/localserver/world.sqlite")));
 

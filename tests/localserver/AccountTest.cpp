@@ -91,10 +91,10 @@ TEST_F(AccountTest, NamesAreCheckedAgainstTheForbiddenListAndKeptAtFiveCharacter
     };
     const Case cases[] = {
         {"Mira", 0, "Mira"},
-        {"admin", 827, "Mira"},             // forbidden (exact match)
-        {"Admin", 0, "Admin"},              // the match is case-sensitive
-        {"Abcdefgh", 0, "Abcde"},           // kept at five characters
-        {"admin12", 827, "Abcde"},          // the five characters kept would be a forbidden name
+        {"admin", 827, "Mira"},     // forbidden (exact match)
+        {"Admin", 0, "Admin"},      // the match is case-sensitive
+        {"Abcdefgh", 0, "Abcde"},   // kept at five characters
+        {"admin12", 827, "Abcde"},  // the five characters kept would be a forbidden name
         {"\xC3\xA9t\xC3\xA9s\xC3\xA9s", 0, "\xC3\xA9t\xC3\xA9s\xC3\xA9"},  // five characters, not five bytes
         {"", 827, "\xC3\xA9t\xC3\xA9s\xC3\xA9"},
     };
@@ -125,7 +125,8 @@ TEST_F(AccountTest, PingAnswersWithoutAnAccount) {
 // The device's data version against the pack's: older gets the pack's tuning data (408), the
 // same gets 0.
 TEST_F(AccountTest, CheckDataVersionAgainstThePacksDataVersion) {
-    const localserver::PackFacts pack = localserver::PackFacts::load(BC_RESOURCE_DIR, [](const std::string&) {});
+    const localserver::PackFacts pack =
+        localserver::PackFacts::load(BC_RESOURCE_DIR, [](const std::string&) {});
     ASSERT_GT(pack.dataVersion, 14);
 
     for (const int64_t deviceVersion : {pack.dataVersion - 1, pack.dataVersion}) {

@@ -32,15 +32,19 @@ TEST_F(ConcurrentClientsTest, EightClientsSendingBatchesAtOnceLoseNoChange) {
                                           {"receiver", VESNA},
                                           {"content", localserver::Base64::encode("from " + client.id())}};
             for (int b = 0; b < BATCHES; ++b) {
-                const RawClient::Json cmds = RawClient::Json::array(
-                    {RawClient::summary(2), mail, {{"cmd", "getWeeklyRank"}}, RawClient::summary(1), {{"cmd", "ping"}}});
+                const RawClient::Json cmds = RawClient::Json::array({RawClient::summary(2),
+                                                                     mail,
+                                                                     {{"cmd", "getWeeklyRank"}},
+                                                                     RawClient::summary(1),
+                                                                     {{"cmd", "ping"}}});
                 const RawClient::Json reply = client.post(cmds);
                 if (reply.is_null() || reply["results"].size() != cmds.size()) {
                     ++wrong;
                     continue;
                 }
                 for (std::size_t i = 0; i < cmds.size(); ++i)
-                    if (reply["results"][i]["cmd"] != cmds[i]["cmd"] || reply["results"][i]["errno"] != 0) ++wrong;
+                    if (reply["results"][i]["cmd"] != cmds[i]["cmd"] || reply["results"][i]["errno"] != 0)
+                        ++wrong;
             }
         });
     }
@@ -56,7 +60,8 @@ TEST_F(ConcurrentClientsTest, EightClientsSendingBatchesAtOnceLoseNoChange) {
         EXPECT_EQ(queryWorld(world, "SELECT battle_count FROM weekly WHERE player = " + id), 2 * BATCHES);
         EXPECT_EQ(queryWorld(world, "SELECT COUNT(*) FROM mails WHERE sender = " + id), BATCHES);
     }
-    EXPECT_EQ(queryWorld(world, std::string("SELECT COUNT(*) FROM mails WHERE receiver = ") + VESNA), CLIENTS * BATCHES);
+    EXPECT_EQ(queryWorld(world, std::string("SELECT COUNT(*) FROM mails WHERE receiver = ") + VESNA),
+              CLIENTS * BATCHES);
 }
 
 }  // namespace

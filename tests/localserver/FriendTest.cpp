@@ -48,7 +48,8 @@ TEST_F(FriendTest, AddFriendAnswersEachOfItsErrorNumbers) {
         int errorNO;
     };
     const std::vector<Case> cases = {
-        {"999999", 806}, {"", 806}, {"0100002", 806}, {m_firstId, 807}, {m_secondId, 0}, {m_secondId, 0}, {VESNA, 0},
+        {"999999", 806}, {"", 806},       {"0100002", 806}, {m_firstId, 807},
+        {m_secondId, 0}, {m_secondId, 0}, {VESNA, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("pid \"" + c.pid + "\"");

@@ -33,7 +33,8 @@ pid_t startServer(const std::string& store, int& port) {
     std::string resources = BC_RESOURCE_DIR;
     char portArg[] = "0";
     char storeFlag[] = "--store", portFlag[] = "--port", resourcesFlag[] = "--resources";
-    char* argv[] = {program.data(), storeFlag, storeArg.data(), portFlag, portArg, resourcesFlag, resources.data(), nullptr};
+    char* argv[] = {program.data(), storeFlag,     storeArg.data(),  portFlag,
+                    portArg,        resourcesFlag, resources.data(), nullptr};
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -103,7 +104,9 @@ TEST(KillTest, AServerKilledInTheMiddleOfBatchesKeepsEveryBatchItAnswered) {
         client.join();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the server ended by itself";
 
-        EXPECT_EQ(queryWorld(world, "SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"), 0);
+        EXPECT_EQ(
+            queryWorld(world, "SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"),
+            0);
         answeredKills += answered.load();
         const long long kills = queryWorld(world, "SELECT kill FROM players WHERE id = " + id);
         EXPECT_EQ(kills % PER_BATCH, 0) << "a batch was half applied";

@@ -28,7 +28,8 @@ public:
     }
 
     static Json device(const char* name) {
-        return Json{{"cmd", name}, {"Device ID", "raw"}, {"Device Type", "t"}, {"OS Version", "o"}, {"locale", "en"}};
+        return Json{
+            {"cmd", name}, {"Device ID", "raw"}, {"Device Type", "t"}, {"OS Version", "o"}, {"locale", "en"}};
     }
 
     bool registerAndLogin() { return registerPlayer() && login(); }
@@ -60,7 +61,8 @@ public:
     // A battle summary of `kill` kills, won.
     static Json summary(int kill) {
         return Json::parse(
-            R"({"cmd":"sumarise","guns":["1","0"],"ammo":[10,0],"heat":[0,0],"armor":0,"kill":)" + std::to_string(kill) +
+            R"({"cmd":"sumarise","guns":["1","0"],"ammo":[10,0],"heat":[0,0],"armor":0,"kill":)" +
+            std::to_string(kill) +
             R"(,"boss_kill":0,"head_shot":0,"critical_hit":0,"buyAmmoCount":[0,0],"coolDownCount":[0,0],)"
             R"("useItemCount":[0,0],"gift":[],"resurrent":0,"win":1,"buy":[],"mission_exp":0,"mission_gold":0,)"
             R"("mission_cash":0,"battle":1,"level":1})");

@@ -5,7 +5,8 @@
 namespace localserver {
 
 std::vector<ArmouryStore::Gun> ArmouryStore::guns(int64_t player) {
-    Statement s = m_db.prepare("SELECT gun_type, level, ammo, heat, heat_update_time FROM guns WHERE player = ? ORDER BY gun_type");
+    Statement s = m_db.prepare(
+        "SELECT gun_type, level, ammo, heat, heat_update_time FROM guns WHERE player = ? ORDER BY gun_type");
     s.bind(1, player);
     std::vector<Gun> list;
     while (s.step())
@@ -14,14 +15,17 @@ std::vector<ArmouryStore::Gun> ArmouryStore::guns(int64_t player) {
 }
 
 std::optional<ArmouryStore::Gun> ArmouryStore::gun(int64_t player, int64_t gunType) {
-    Statement s = m_db.prepare("SELECT gun_type, level, ammo, heat, heat_update_time FROM guns WHERE player = ? AND gun_type = ?");
+    Statement s = m_db.prepare(
+        "SELECT gun_type, level, ammo, heat, heat_update_time FROM guns WHERE player = ? AND gun_type = ?");
     s.bind(1, player).bind(2, gunType);
     if (!s.step()) return std::nullopt;
     return Gun{s.getInt(0), s.getInt(1), s.getInt(2), s.getInt(3), s.getInt(4)};
 }
 
 void ArmouryStore::saveGun(int64_t player, const Gun& g) {
-    m_db.prepare("INSERT OR REPLACE INTO guns(player, gun_type, level, ammo, heat, heat_update_time) VALUES(?, ?, ?, ?, ?, ?)")
+    m_db.prepare(
+            "INSERT OR REPLACE INTO guns(player, gun_type, level, ammo, heat, heat_update_time) VALUES(?, ?, "
+            "?, ?, ?, ?)")
         .bind(1, player)
         .bind(2, g.gunType)
         .bind(3, g.level)

@@ -32,8 +32,8 @@ bool optionalText(const Json& envelope, const char* key, std::string& out) {
 }
 }  // namespace
 
-BatchProcessor::BatchProcessor(World& world, const PackFacts& pack, const Clock& clock, std::size_t maxBodyBytes,
-                               Log log)
+BatchProcessor::BatchProcessor(World& world, const PackFacts& pack, const Clock& clock,
+                               std::size_t maxBodyBytes, Log log)
     : m_world(world), m_pack(pack), m_clock(clock), m_maxBodyBytes(maxBodyBytes), m_log(std::move(log)) {}
 
 BatchProcessor::Answer BatchProcessor::refuse(const std::string& reason) {
@@ -47,7 +47,8 @@ BatchProcessor::Answer BatchProcessor::process(const std::string& body) {
     const Json envelope = Json::parse(body, nullptr, false);
     if (envelope.is_discarded()) return refuse("the body is not JSON");
     if (!envelope.is_object()) return refuse("the body is not a JSON object");
-    if (!envelope.contains("cmds") || !envelope["cmds"].is_array()) return refuse("the envelope has no \"cmds\" list");
+    if (!envelope.contains("cmds") || !envelope["cmds"].is_array())
+        return refuse("the envelope has no \"cmds\" list");
     std::string userid;
     std::string sessionid;
     if (!optionalText(envelope, "userid", userid) || !optionalText(envelope, "sessionid", sessionid))
@@ -61,7 +62,8 @@ BatchProcessor::Answer BatchProcessor::process(const std::string& body) {
             return refuse("command " + std::to_string(i) + " has no \"cmd\" name");
         const std::string name = cmd["cmd"].get<std::string>();
         const CommandTable::Entry* entry = table.find(name);
-        if (!entry) return refuse("command " + std::to_string(i) + " is unknown: \"" + printable(name) + "\"");
+        if (!entry)
+            return refuse("command " + std::to_string(i) + " is unknown: \"" + printable(name) + "\"");
         commands.emplace_back(name, entry);
     }
 
@@ -98,7 +100,8 @@ BatchProcessor::Answer BatchProcessor::process(const std::string& body) {
             // The transaction rolls back: nothing of the batch is applied.
             results = Json::array();
             for (const auto& command : commands)
-                results.push_back(Rows::result(command.first, BAD_PARAMS, badParams + "; nothing was applied"));
+                results.push_back(
+                    Rows::result(command.first, BAD_PARAMS, badParams + "; nothing was applied"));
             m_log("refused a batch: " + badParams);
         } else {
             transaction.commit();

@@ -31,7 +31,8 @@ public:
     };
     using Log = std::function<void(const std::string&)>;
 
-    BatchProcessor(World& world, const PackFacts& pack, const Clock& clock, std::size_t maxBodyBytes, Log log);
+    BatchProcessor(World& world, const PackFacts& pack, const Clock& clock, std::size_t maxBodyBytes,
+                   Log log);
 
     Answer process(const std::string& body);
 

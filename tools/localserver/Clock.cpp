@@ -14,7 +14,8 @@ int64_t floorDiv(int64_t a, int64_t b) {
 }  // namespace
 
 int64_t SystemClock::now() const {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -21,7 +21,13 @@ namespace localserver {
 // and the player the envelope's session names (none for an unsigned request).
 struct CommandContext {
     explicit CommandContext(World& w)
-        : world(w), players(w.db()), friends(w.db()), mails(w.db()), weekly(w.db()), claims(w.db()), armoury(w.db()) {}
+        : world(w),
+          players(w.db()),
+          friends(w.db()),
+          mails(w.db()),
+          weekly(w.db()),
+          claims(w.db()),
+          armoury(w.db()) {}
 
     World& world;
     PlayerStore players;

@@ -11,8 +11,8 @@ enum ErrorNumber : int {
     PLAYER_NOT_FOUND = 806,  // no player has that id
     CANNOT_ADD_SELF = 807,   // the command names the player's own id
     ALREADY_FRIEND = 808,
-    BAD_PARAMS = 827,       // a member missing or of the wrong type, or a value the command refuses
-    GIFT_CODE_USED = 809,   // this player has redeemed that gift code already
+    BAD_PARAMS = 827,      // a member missing or of the wrong type, or a value the command refuses
+    GIFT_CODE_USED = 809,  // this player has redeemed that gift code already
 };
 
 }  // namespace localserver

@@ -21,7 +21,11 @@ std::vector<int64_t> FriendStore::friendsOf(int64_t player) {
 
 void FriendStore::befriend(int64_t a, int64_t b, int64_t now) {
     for (const auto& [x, y] : {std::pair<int64_t, int64_t>{a, b}, {b, a}})
-        m_db.prepare("INSERT OR IGNORE INTO friends(a, b, since) VALUES(?, ?, ?)").bind(1, x).bind(2, y).bind(3, now).run();
+        m_db.prepare("INSERT OR IGNORE INTO friends(a, b, since) VALUES(?, ?, ?)")
+            .bind(1, x)
+            .bind(2, y)
+            .bind(3, now)
+            .run();
 }
 
 void FriendStore::unfriend(int64_t a, int64_t b) {
@@ -46,7 +50,8 @@ void FriendStore::request(int64_t owner, int64_t target, int64_t now) {
 }
 
 std::vector<FriendStore::Request> FriendStore::pendingFor(int64_t target) {
-    Statement s = m_db.prepare("SELECT rno, owner, target, result, at FROM requests WHERE target = ? AND result = ? ORDER BY rno");
+    Statement s = m_db.prepare(
+        "SELECT rno, owner, target, result, at FROM requests WHERE target = ? AND result = ? ORDER BY rno");
     s.bind(1, target).bind(2, PENDING);
     std::vector<Request> list;
     while (s.step())

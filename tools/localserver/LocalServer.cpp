@@ -22,8 +22,8 @@ constexpr time_t KEEP_ALIVE_SECONDS = 2;
 LocalServer::LocalServer(LocalServerConfig config) : m_config(std::move(config)) {
     if (!m_config.clock) m_config.clock = std::make_shared<SystemClock>();
     const auto logLine = [this](const std::string& line) { log(line); };
-    m_pack = std::make_unique<PackFacts>(m_config.resourceDir.empty() ? PackFacts()
-                                                                      : PackFacts::load(m_config.resourceDir, logLine));
+    m_pack = std::make_unique<PackFacts>(
+        m_config.resourceDir.empty() ? PackFacts() : PackFacts::load(m_config.resourceDir, logLine));
     std::unique_ptr<WorldSeed> seed;
     if (!m_config.worldFile.empty()) seed = std::make_unique<WorldSeed>(WorldSeed::load(m_config.worldFile));
     m_world = std::make_unique<World>(m_config.storeDir, seed.get(), *m_config.clock);
@@ -61,10 +61,12 @@ int LocalServer::listen(int port) {
         if (res.status == 413) {
             log("refused a request: the body is over " + std::to_string(m_config.maxBodyBytes) + " bytes");
             res.status = 400;
-            res.set_content("the body is over " + std::to_string(m_config.maxBodyBytes) + " bytes\n", "text/plain");
+            res.set_content("the body is over " + std::to_string(m_config.maxBodyBytes) + " bytes\n",
+                            "text/plain");
         }
     });
-    const int bound = port == 0 ? server.bind_to_any_port(HOST) : (server.bind_to_port(HOST, port) ? port : -1);
+    const int bound =
+        port == 0 ? server.bind_to_any_port(HOST) : (server.bind_to_port(HOST, port) ? port : -1);
     if (bound < 0) return -1;
     listener.thread = std::thread([&server] { server.listen_after_bind(); });
     for (int i = 0; i < 1000 && !server.is_running(); ++i)

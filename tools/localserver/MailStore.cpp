@@ -15,7 +15,8 @@ int64_t MailStore::send(int64_t sender, int64_t receiver, const std::string& con
 }
 
 std::vector<MailStore::Mail> MailStore::inbox(int64_t receiver) {
-    Statement s = m_db.prepare("SELECT mid, sender, receiver, content, at, unread FROM mails WHERE receiver = ? ORDER BY mid");
+    Statement s = m_db.prepare(
+        "SELECT mid, sender, receiver, content, at, unread FROM mails WHERE receiver = ? ORDER BY mid");
     s.bind(1, receiver);
     std::vector<Mail> list;
     while (s.step())
@@ -24,7 +25,10 @@ std::vector<MailStore::Mail> MailStore::inbox(int64_t receiver) {
 }
 
 void MailStore::markRead(int64_t receiver, int64_t mid) {
-    m_db.prepare("UPDATE mails SET unread = 0 WHERE mid = ? AND receiver = ?").bind(1, mid).bind(2, receiver).run();
+    m_db.prepare("UPDATE mails SET unread = 0 WHERE mid = ? AND receiver = ?")
+        .bind(1, mid)
+        .bind(2, receiver)
+        .run();
 }
 
 void MailStore::remove(int64_t receiver, int64_t mid) {

@@ -48,7 +48,8 @@ Json PackFacts::parseTuningData(const std::string& gameDat) {
     return tuning.is_object() ? tuning : Json();
 }
 
-PackFacts PackFacts::load(const std::string& resourceDir, const std::function<void(const std::string&)>& log) {
+PackFacts PackFacts::load(const std::string& resourceDir,
+                          const std::function<void(const std::string&)>& log) {
     PackFacts facts;
     const std::filesystem::path dir(resourceDir);
     std::string text;
@@ -58,7 +59,8 @@ PackFacts PackFacts::load(const std::string& resourceDir, const std::function<vo
         log("no forbidden names at " + (dir / FORBIDDEN_NAMES_FILE).string() + ": every name is allowed");
     if (readFile(dir / TUNING_FILE, text)) {
         const Json tuning = parseTuningData(text);
-        if (tuning.is_object() && tuning.contains("data_version") && tuning["data_version"].is_number_integer()) {
+        if (tuning.is_object() && tuning.contains("data_version") &&
+            tuning["data_version"].is_number_integer()) {
             facts.tuning = tuning;
             facts.dataVersion = tuning["data_version"].get<int64_t>();
         } else {

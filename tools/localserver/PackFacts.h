@@ -12,8 +12,8 @@ namespace localserver {
 // ("Resources.zh/ForbiddenNames.xml") and the tuning data with its data version ("game.dat").
 struct PackFacts {
     std::vector<std::string> forbiddenNames;
-    int64_t dataVersion = 0;          // 0 when the pack has no readable tuning data
-    Json tuning = Json::object();     // the tuning data's JSON object
+    int64_t dataVersion = 0;       // 0 when the pack has no readable tuning data
+    Json tuning = Json::object();  // the tuning data's JSON object
 
     // A missing or unreadable file leaves its part empty and is reported to `log`.
     static PackFacts load(const std::string& resourceDir, const std::function<void(const std::string&)>& log);

@@ -14,7 +14,8 @@ std::string quoted(const std::string& key) {
 }  // namespace
 
 const Json& Params::member(const char* key) const {
-    if (!m_input.is_object() || !m_input.contains(key)) throw BadParams("member " + quoted(key) + " is missing");
+    if (!m_input.is_object() || !m_input.contains(key))
+        throw BadParams("member " + quoted(key) + " is missing");
     return m_input[key];
 }
 
@@ -26,7 +27,8 @@ std::string Params::text(const char* key) const {
 
 int64_t Params::integerValue(const Json& value, const std::string& where) {
     if (!value.is_number_integer()) throw BadParams(where + " is not a whole number");
-    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+    if (value.is_number_unsigned() &&
+        value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
         throw BadParams(where + " is out of range");
     const int64_t n = value.get<int64_t>();
     if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())

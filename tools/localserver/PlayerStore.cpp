@@ -143,7 +143,8 @@ void PlayerStore::addBalance(int64_t id, int64_t cash, int64_t gold) {
 
 void PlayerStore::update(const PlayerRecord& r) {
     m_db.prepare(
-            "UPDATE players SET name = ?, level = ?, exp = ?, cash = ?, gold = ?, armor = ?, armor_lv = ?, vip = ?, "
+            "UPDATE players SET name = ?, level = ?, exp = ?, cash = ?, gold = ?, armor = ?, armor_lv = ?, "
+            "vip = ?, "
             "buffer = ?, gun1 = ?, gun2 = ?, mission = ?, battle_count = ?, battle_win = ?, kill = ?, "
             "critical_hit = ?, head_shot = ?, boss_kill = ?, last_login_time = ? WHERE id = ?")
         .bind(1, r.name)

@@ -24,9 +24,11 @@ public:
     static void friendMembers(Json& into, const PlayerRecord& player);
     static Json friendRow(const PlayerRecord& player);
     static Json requestRow(const FriendStore::Request& request, const std::string& ownerName);
-    static Json mailRow(const MailStore::Mail& mail, const std::string& senderName, const std::string& receiverName);
+    static Json mailRow(const MailStore::Mail& mail, const std::string& senderName,
+                        const std::string& receiverName);
     // The weekly row with the server clock it carries.
-    static Json weeklyRow(const WeeklyResult& result, const std::string& ownerName, int64_t timeNow, int64_t timeNext);
+    static Json weeklyRow(const WeeklyResult& result, const std::string& ownerName, int64_t timeNow,
+                          int64_t timeNext);
     static Json historyRow(const PlayerRecord& player);
     static Json gunRow(const ArmouryStore::Gun& gun);
     static Json itemRow(const ArmouryStore::Item& item);

@@ -8,7 +8,8 @@ namespace localserver {
 
 namespace {
 constexpr const char* COLUMNS =
-    "player, week, kill, critical_hit, head_shot, mission, boss_kill, battle_count, battle_win, level, last_update";
+    "player, week, kill, critical_hit, head_shot, mission, boss_kill, battle_count, battle_win, level, "
+    "last_update";
 constexpr const char* ORDER = " ORDER BY battle_win DESC, kill DESC, player ASC";
 
 WeeklyResult read(const Statement& s) {
@@ -18,7 +19,8 @@ WeeklyResult read(const Statement& s) {
 }  // namespace
 
 std::optional<WeeklyResult> WeeklyStore::find(int64_t player, int64_t week) {
-    Statement s = m_db.prepare(std::string("SELECT ") + COLUMNS + " FROM weekly WHERE player = ? AND week = ?");
+    Statement s =
+        m_db.prepare(std::string("SELECT ") + COLUMNS + " FROM weekly WHERE player = ? AND week = ?");
     s.bind(1, player).bind(2, week);
     if (!s.step()) return std::nullopt;
     return read(s);
@@ -26,12 +28,15 @@ std::optional<WeeklyResult> WeeklyStore::find(int64_t player, int64_t week) {
 
 void WeeklyStore::add(const WeeklyResult& d) {
     m_db.prepare(
-            "INSERT INTO weekly(player, week, kill, critical_hit, head_shot, mission, boss_kill, battle_count, "
+            "INSERT INTO weekly(player, week, kill, critical_hit, head_shot, mission, boss_kill, "
+            "battle_count, "
             "battle_win, level, last_update) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
             "ON CONFLICT(player, week) DO UPDATE SET kill = kill + excluded.kill, "
-            "critical_hit = critical_hit + excluded.critical_hit, head_shot = head_shot + excluded.head_shot, "
+            "critical_hit = critical_hit + excluded.critical_hit, head_shot = head_shot + "
+            "excluded.head_shot, "
             "mission = mission + excluded.mission, boss_kill = boss_kill + excluded.boss_kill, "
-            "battle_count = battle_count + excluded.battle_count, battle_win = battle_win + excluded.battle_win, "
+            "battle_count = battle_count + excluded.battle_count, battle_win = battle_win + "
+            "excluded.battle_win, "
             "level = excluded.level, last_update = excluded.last_update")
         .bind(1, d.player)
         .bind(2, d.week)
@@ -60,7 +65,8 @@ std::vector<WeeklyResult> WeeklyStore::ranked(const std::vector<int64_t>& player
 }
 
 std::vector<WeeklyResult> WeeklyStore::rankedWorld(int64_t week, int limit) {
-    Statement s = m_db.prepare(std::string("SELECT ") + COLUMNS + " FROM weekly WHERE week = ?" + ORDER + " LIMIT ?");
+    Statement s =
+        m_db.prepare(std::string("SELECT ") + COLUMNS + " FROM weekly WHERE week = ?" + ORDER + " LIMIT ?");
     s.bind(1, week).bind(2, limit);
     std::vector<WeeklyResult> rows;
     while (s.step())

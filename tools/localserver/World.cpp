@@ -10,7 +10,8 @@ namespace {
 std::string openPath(const std::string& storeDir) {
     std::error_code failed;
     std::filesystem::create_directories(storeDir, failed);
-    if (!std::filesystem::is_directory(storeDir)) throw DatabaseError("cannot make the store folder " + storeDir);
+    if (!std::filesystem::is_directory(storeDir))
+        throw DatabaseError("cannot make the store folder " + storeDir);
     return (std::filesystem::path(storeDir) / World::FILE_NAME).string();
 }
 
@@ -76,7 +77,8 @@ CREATE TABLE IF NOT EXISTS items(player INTEGER NOT NULL, item_type INTEGER NOT 
 )SQL";
 }  // namespace
 
-World::World(const std::string& storeDir, const WorldSeed* seed, const Clock& clock) : m_db(openPath(storeDir)) {
+World::World(const std::string& storeDir, const WorldSeed* seed, const Clock& clock)
+    : m_db(openPath(storeDir)) {
     m_db.exec("PRAGMA journal_mode=WAL");
     m_db.exec("PRAGMA synchronous=FULL");
     createSchema();

@@ -85,7 +85,8 @@ WorldSeed WorldSeed::parse(const std::string& text, const std::string& origin) {
         PlayerRecord& rec = player.record;
         rec.name = r.text(p, "name", where);
         if (!WorldRules::isNameAcceptable(rec.name, nullptr))
-            r.fail(where + ".name", "must be 1 to " + std::to_string(WorldRules::NAME_LENGTH) + " UTF-8 characters");
+            r.fail(where + ".name",
+                   "must be 1 to " + std::to_string(WorldRules::NAME_LENGTH) + " UTF-8 characters");
         if (names[rec.name]) r.fail(where + ".name", "is used twice");
         names[rec.name] = true;
         rec.level = r.count(p, "level", where, 1);
@@ -105,7 +106,8 @@ WorldSeed WorldSeed::parse(const std::string& text, const std::string& origin) {
         seed.m_players.push_back(player);
     }
     const auto knownName = [&](const Json& value, const std::string& where) {
-        if (!value.is_string() || !names.count(value.get<std::string>())) r.fail(where, "is not a seeded player's name");
+        if (!value.is_string() || !names.count(value.get<std::string>()))
+            r.fail(where, "is not a seeded player's name");
         return value.get<std::string>();
     };
     const Json& friends = r.array(root, "friends");
@@ -116,14 +118,18 @@ WorldSeed WorldSeed::parse(const std::string& text, const std::string& origin) {
     }
     const Json& greeters = r.array(root, "new_player_requests_from");
     for (std::size_t i = 0; i < greeters.size(); ++i)
-        seed.m_greeters.push_back(knownName(greeters[i], "new_player_requests_from[" + std::to_string(i) + "]"));
+        seed.m_greeters.push_back(
+            knownName(greeters[i], "new_player_requests_from[" + std::to_string(i) + "]"));
     const Json& codes = r.array(root, "gift_codes");
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::string where = "gift_codes[" + std::to_string(i) + "]";
         if (!codes[i].is_object()) r.fail(where, "is not an object");
-        SeedCode code{r.text(codes[i], "code", where), r.count(codes[i], "cash", where), r.count(codes[i], "gold", where)};
-        if (code.code.empty() || Utf8::length(code.code) > WorldRules::GIFT_CODE_LENGTH || !Utf8::isValid(code.code))
-            r.fail(where + ".code", "must be 1 to " + std::to_string(WorldRules::GIFT_CODE_LENGTH) + " characters");
+        SeedCode code{r.text(codes[i], "code", where), r.count(codes[i], "cash", where),
+                      r.count(codes[i], "gold", where)};
+        if (code.code.empty() || Utf8::length(code.code) > WorldRules::GIFT_CODE_LENGTH ||
+            !Utf8::isValid(code.code))
+            r.fail(where + ".code",
+                   "must be 1 to " + std::to_string(WorldRules::GIFT_CODE_LENGTH) + " characters");
         seed.m_codes.push_back(code);
     }
     if (root.contains("weekly_rewards")) {
@@ -172,7 +178,10 @@ void WorldSeed::apply(Database& db, const Clock& clock) const {
     for (const SeedCode& code : m_codes)
         claims.addGiftCode(code.code, code.cash, code.gold);
     const auto setMeta = [&](const char* key, const std::string& value) {
-        db.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)").bind(1, std::string(key)).bind(2, value).run();
+        db.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)")
+            .bind(1, std::string(key))
+            .bind(2, value)
+            .run();
     };
     setMeta("greeters", greeterIds.dump());
     setMeta("weekly_rewards", m_weeklyRewards.dump());

@@ -38,7 +38,7 @@ private:
 
     std::vector<SeedPlayer> m_players;
     std::vector<std::pair<std::string, std::string>> m_friends;  // by name
-    std::vector<std::string> m_greeters;                          // by name
+    std::vector<std::string> m_greeters;                         // by name
     std::vector<SeedCode> m_codes;
     Json m_weeklyRewards = Json::object();
 };

@@ -19,7 +19,8 @@ std::string defaultResourceDir() {
     char self[PATH_MAX] = {0};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
     if (n <= 0) return "resources";
-    return (fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path() / ".." / ".." / "resources")
+    return (fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path() / ".." / ".." /
+            "resources")
         .lexically_normal()
         .string();
 }

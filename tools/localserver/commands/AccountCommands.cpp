@@ -131,9 +131,9 @@ Json items(CommandContext& ctx, const std::string& name, const Params&) {
 }  // namespace
 
 const std::vector<const char*>& AccountCommands::loginBundle() {
-    static const std::vector<const char*> s_names = {"getPlayerInfo", "getExtInfo",     "getAchievement", "getGuns",
-                                                     "getItems",      "getWeeklyRank",  "getHistoryRank", "getNews",
-                                                     "getMails",      "getAllRequests"};
+    static const std::vector<const char*> s_names = {
+        "getPlayerInfo", "getExtInfo",     "getAchievement", "getGuns",  "getItems",
+        "getWeeklyRank", "getHistoryRank", "getNews",        "getMails", "getAllRequests"};
     return s_names;
 }
 

@@ -32,8 +32,10 @@ Json sumarise(CommandContext& ctx, const std::string& name, const Params& p) {
     int64_t heat[2] = {0, 0};
     pair(p, "guns", [&](const Json& v, const std::string& where, std::size_t i) {
         const std::string text = v.is_string() ? v.get<std::string>() : std::string();
-        const bool digits = !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits || std::stoll(text) > MAX_GUN) throw BadParams(where + " is not a gun id in decimal text");
+        const bool digits =
+            !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoll(text) > MAX_GUN)
+            throw BadParams(where + " is not a gun id in decimal text");
         guns[i] = std::stoll(text);
     });
     const auto counts = [](int64_t* into) {
@@ -56,7 +58,8 @@ Json sumarise(CommandContext& ctx, const std::string& name, const Params& p) {
     for (const Json& gift : p.array("gift")) {
         if (!gift.is_object()) throw BadParams("member \"gift\" holds something other than objects");
         for (const auto& [key, value] : gift.items())
-            if (Params::integerValue(value, "gift \"" + key + "\"") < 0) throw BadParams("gift \"" + key + "\" is negative");
+            if (Params::integerValue(value, "gift \"" + key + "\"") < 0)
+                throw BadParams("gift \"" + key + "\" is negative");
     }
     (void)count(p, "resurrent");
     const int64_t win = count(p, "win");

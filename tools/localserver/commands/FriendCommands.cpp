@@ -24,7 +24,8 @@ Json addFriend(CommandContext& ctx, const std::string& name, const Params& p) {
     if (pid == ctx.me().idText()) return Rows::result(name, CANNOT_ADD_SELF, "that is your own id");
     const auto other = ctx.players.findByText(pid);
     if (!other) return Rows::result(name, PLAYER_NOT_FOUND, "no player has that id");
-    if (ctx.friends.areFriends(ctx.me().id, other->id)) return Rows::result(name, ALREADY_FRIEND, "already friends");
+    if (ctx.friends.areFriends(ctx.me().id, other->id))
+        return Rows::result(name, ALREADY_FRIEND, "already friends");
     ctx.friends.request(ctx.me().id, other->id, ctx.now);
     return Rows::result(name);
 }
@@ -41,7 +42,8 @@ Json getAllRequests(CommandContext& ctx, const std::string& name, const Params&)
 Json dealFriendRequest(CommandContext& ctx, const std::string& name, const Params& p) {
     const int64_t rno = p.integerText("rno");
     const std::string action = p.text("action");
-    if (action != "accept" && action != "reject") throw BadParams("member \"action\" is neither accept nor reject");
+    if (action != "accept" && action != "reject")
+        throw BadParams("member \"action\" is neither accept nor reject");
     const auto request = ctx.friends.findRequest(rno);
     // Only the asked player settles a request, and only once.
     if (!request || request->target != ctx.me().id || request->result != FriendStore::PENDING)

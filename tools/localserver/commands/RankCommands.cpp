@@ -70,7 +70,8 @@ LastWeek lastWeek(CommandContext& ctx, const char* kind) {
     }
     const Json rewards = Json::parse(ctx.world.meta("weekly_rewards"), nullptr, false);
     if (last.rank > 0 && rewards.is_object() && rewards.contains(kind) && rewards[kind].is_array() &&
-        static_cast<std::size_t>(last.rank) <= rewards[kind].size() && rewards[kind][last.rank - 1].is_number_integer())
+        static_cast<std::size_t>(last.rank) <= rewards[kind].size() &&
+        rewards[kind][last.rank - 1].is_number_integer())
         last.reward = rewards[kind][last.rank - 1].get<int64_t>();
     return last;
 }
