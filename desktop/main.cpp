@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     Script script;
     if (!options.scriptPath.empty() && !Script::load(options.scriptPath, script, error)) return fail(error);
 
+    HostSetup::chooseAudioDriver(options.headless);
     const std::string dataDir = options.dataDir.empty() ? HostSetup::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) return fail("no per-user data folder; give one with --data-dir");
     if (!HostSetup::install(dataDir, error)) return fail(error);

@@ -26,8 +26,16 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Starts the real runner binary with the arguments and waits for it.
-RunResult runRunner(const std::vector<std::string>& args, const std::string& outputFile) {
+// An environment variable of the runner's process; a null value unsets it.
+struct EnvVar {
+    const char* name;
+    const char* value;
+};
+
+// Starts the real runner binary with the arguments and waits for it. It runs on SDL's dummy audio
+// and offscreen video drivers unless `env` says otherwise.
+RunResult runRunner(const std::vector<std::string>& args, const std::string& outputFile,
+                    const std::vector<EnvVar>& env = {}) {
     const pid_t child = fork();
     if (child == 0) {
         const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -35,6 +43,12 @@ RunResult runRunner(const std::vector<std::string>& args, const std::string& out
         dup2(fd, STDERR_FILENO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        for (const EnvVar& var : env) {
+            if (var.value)
+                setenv(var.name, var.value, 1);
+            else
+                unsetenv(var.name);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(BC_RUNNER));
         for (const std::string& arg : args)
@@ -76,24 +90,28 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-    RunResult runScript(const std::string& script, std::vector<std::string> extra = {}) {
+    RunResult runScript(const std::string& script, std::vector<std::string> extra = {},
+                        const std::vector<EnvVar>& env = {}) {
         useFreeGameServerPort();
         std::vector<std::string> args = {"--headless", "--script", writeScript(script), "--data-dir",
                                          m_dir.file("data")};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runRunner(args, m_dir.file("output.txt"));
+        return runRunner(args, m_dir.file("output.txt"), env);
     }
 
     // The runner's local game server listens on the settings' address: a port of this run's own,
     // so runs in parallel do not meet.
     void useFreeGameServerPort() {
+        const std::string file = m_dir.file("data/settings.json");
         fs::create_directories(m_dir.file("data"));
-        if (fs::exists(m_dir.file("data/settings.json"))) return;
+        nlohmann::json settings = nlohmann::json::object();
+        if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
+        if (!settings.is_object() || settings.contains("game_server_url")) return;
         const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
-        std::ofstream(m_dir.file("data/settings.json"))
-            << "{\"game_server_url\": \"" << url << "\", \"game_server_ip_url\": \"" << url << "\"}";
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) + "/zombies/index.php";
+        settings["game_server_url"] = url;
+        settings["game_server_ip_url"] = url;
+        std::ofstream(file) << settings.dump();
     }
 
     testing_support::TempDir m_dir;
@@ -178,6 +196,31 @@ TEST_F(HeadlessRunTest, WithoutTheLocalServerNothingAnswersAndTheGameStartsOffli
     EXPECT_NE(result.output.find("does not answer"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(m_dir.file("data/localserver")));
     EXPECT_TRUE(pixelIs(shot, 5, 5, HUB));
+}
+
+TEST_F(HeadlessRunTest, AGameThatEndsItselfExitsWithStatusThreeAndOneLine) {
+    // A salt other than the one the pack's game.dat was signed with: the game refuses its data.
+    fs::create_directories(m_dir.file("data"));
+    std::ofstream(m_dir.file("data/settings.json")) << R"({"game_data_salt": "not the pack's"})";
+    const RunResult result = runScript("wait 30\nshot " + m_dir.file("late.png") + "\n");
+    EXPECT_EQ(result.exitCode, 3) << result.output;
+    const std::string line = "brindlecaskorn: the game ended itself (its log tells why)\n";
+    const std::size_t at = result.output.find(line);
+    EXPECT_NE(at, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(line, at + 1), std::string::npos) << "said once";
+    EXPECT_FALSE(fs::exists(m_dir.file("late.png"))) << "no step runs after the end";
+}
+
+TEST_F(HeadlessRunTest, HeadlessAudioGoesToTheDummyDriverUnlessOneIsNamed) {
+    const RunResult quiet = runScript("wait 2\nquit\n", {}, {{"SDL_AUDIODRIVER", nullptr}});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("ALSA"), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[AudioEngine]"), std::string::npos) << quiet.output;
+
+    const RunResult named = runScript("wait 2\nquit\n", {}, {{"SDL_AUDIODRIVER", "no-such-driver"}});
+    ASSERT_EQ(named.exitCode, 0) << named.output;
+    EXPECT_NE(named.output.find("no-such-driver"), std::string::npos) << "the named driver is tried\n"
+                                                                      << named.output;
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {
