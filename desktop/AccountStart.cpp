@@ -35,6 +35,10 @@ bool dispatchWhenDone() {
 AccountStart::Outcome AccountStart::run() {
     const engine::RefPtr<AccountStart> start = engine::RefPtr<AccountStart>::adopt(new AccountStart());
     CmdSender* sender = CmdSender::getInstance();
+    if (!sender->isIdle()) {
+        engine::log(TAG, "a batch is in flight already: no sign-in");
+        return Outcome::FAILED;
+    }
     sender->isServerAccessible(start.get(), static_cast<CmdSender::SEL_PingHandler>(&AccountStart::onPing));
     if (!dispatchWhenDone() || !start->m_reachable) {
         engine::log(TAG, "the game server at %s does not answer: online features are unavailable",

@@ -108,7 +108,8 @@ protected:
         if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
         if (!settings.is_object() || settings.contains("game_server_url")) return;
         const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) + "/zombies/index.php";
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+            "/zombies/index.php";
         settings["game_server_url"] = url;
         settings["game_server_ip_url"] = url;
         std::ofstream(file) << settings.dump();
