@@ -53,14 +53,15 @@ declare -A SEED_GLOBS=(
   [settings]="resources/settings.json"
   [strings]="$PACK/**/*.xml"
   [script]="$SEEDS/script/*"
+  [flash]="$PACK/flash/*.xml $FIXTURES/flash/**/*.xml"
 )
 declare -A DICT=(
   [plist]=xml [bmfont]=fnt [font_table]=json [picture]=picture [particles]=xml [game_dat]=json
   [battle_dat]=json [tuning_update]=json [server_reply]=json [preferences]=json [device_ids]=json
-  [settings]=json [strings]=xml
+  [settings]=json [strings]=xml [flash]=flash
 )
 ALL=(plist bmfont font_table picture particles game_dat battle_dat tuning_update server_reply preferences
-     device_ids settings strings script)
+     device_ids settings strings script flash)
 
 if [ "$TARGET" = all ]; then
   TARGETS=("${ALL[@]}")
