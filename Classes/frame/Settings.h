@@ -6,9 +6,11 @@
 // The game's settings: server addresses, salts and switches. They come from "settings.json" of
 // the resource pack; a file of the same name in the writable directory overrides it key by key
 // (a key it does not name keeps the pack's value). A file that is missing is skipped; one that is
-// malformed is skipped with a log line, and the other keeps its values.
+// malformed or nested deeper than engine::JSON_MAX_DEPTH is skipped with a log line, and the other
+// keeps its values.
 //
-// Getters return the default when the key is absent or holds a value of another type (logged).
+// Getters return the default when the key is absent or holds a value of another type or out of
+// the getter's range (logged).
 // Loaded once on first use; read-only afterwards, so any thread may read it. The `load...`
 // operations replace every value and are for start-up and tests only.
 class Settings {
