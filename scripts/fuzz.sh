@@ -79,8 +79,10 @@ run_target() {
   local corpus=$BUILD_DIR/corpus/$name
   local seeds=$BUILD_DIR/seeds/$name
   local findings=$BUILD_DIR/findings/$name
-  rm -rf "$seeds" "$findings"
-  mkdir -p "$corpus" "$seeds" "$findings"
+  # The targets' scratch files: a crash leaves them behind, the next run clears them.
+  local scratch=$BUILD_DIR/tmp/$name
+  rm -rf "$seeds" "$findings" "$scratch"
+  mkdir -p "$corpus" "$seeds" "$findings" "$scratch"
   shopt -s globstar nullglob
   local file
   # shellcheck disable=SC2086 # the globs are meant to expand
@@ -90,7 +92,7 @@ run_target() {
               -print_final_stats=1 -artifact_prefix="$findings/")
   if [ -n "${DICT[$name]:-}" ]; then args+=(-dict="$DICTS/${DICT[$name]}.dict"); fi
   if ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
-      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TMPDIR="$scratch" \
       "$exe" "${args[@]}" "$corpus" "$seeds" >"$findings/run.log" 2>&1; then
     echo "fuzz: $name: no finding ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$findings/run.log" | grep -o '[0-9]*$') runs)"
     return 0
