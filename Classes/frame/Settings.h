@@ -44,6 +44,9 @@ public:
     static constexpr const char* GAME_SERVER_TIMEOUT_MS = "game_server_timeout_ms";
     // The largest file the HTTP client downloads, in bytes.
     static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
+    // The largest battle report taken, in bytes once inflated: a small gzip file can inflate to
+    // far more than it holds.
+    static constexpr const char* REPORT_INFLATED_LIMIT_BYTES = "report_inflated_limit_bytes";
     // What the desktop host reports as the device.
     static constexpr const char* DESKTOP_VERSION_CODE = "desktop_version_code";
     static constexpr const char* DESKTOP_DEVICE_MODEL = "desktop_device_model";
