@@ -3,7 +3,8 @@
 #include <string>
 
 // The runner's command line:
-//   brindlecaskorn [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--help]
+//   brindlecaskorn [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--no-local-server]
+//                  [--help]
 struct RunnerOptions {
     static constexpr int DEFAULT_WIDTH = 1024;
     static constexpr int DEFAULT_HEIGHT = 614;
@@ -11,9 +12,10 @@ struct RunnerOptions {
 
     int width = DEFAULT_WIDTH;  // the frame size, in pixels
     int height = DEFAULT_HEIGHT;
-    bool headless = false;   // draw offscreen, with no window; needs a script
-    std::string scriptPath;  // steps to run; empty for none
-    std::string dataDir;     // the writable directory; empty for the per-user one
+    bool headless = false;    // draw offscreen, with no window; needs a script
+    std::string scriptPath;   // steps to run; empty for none
+    std::string dataDir;      // the writable directory; empty for the per-user one
+    bool localServer = true;  // start the local game server on the settings' address
     bool help = false;
 
     // False, with a message naming the argument, when the command line is wrong.

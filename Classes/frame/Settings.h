@@ -47,6 +47,10 @@ public:
     // The largest battle report taken, in bytes once inflated: a small gzip file can inflate to
     // far more than it holds.
     static constexpr const char* REPORT_INFLATED_LIMIT_BYTES = "report_inflated_limit_bytes";
+    // The largest reply body taken from the game server and from the HTTP client's GET and POST,
+    // in bytes, both as it comes (compressed) and as it is inflated; past it the transfer stops.
+    static constexpr const char* REPLY_LIMIT_BYTES = "reply_limit_bytes";
+    static constexpr int DEFAULT_REPLY_LIMIT_BYTES = 8 * 1024 * 1024;
     // What the desktop host reports as the device.
     static constexpr const char* DESKTOP_VERSION_CODE = "desktop_version_code";
     static constexpr const char* DESKTOP_DEVICE_MODEL = "desktop_device_model";
