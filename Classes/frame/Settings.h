@@ -46,6 +46,9 @@ public:
     static constexpr const char* GAME_SERVER_TIMEOUT_MS = "game_server_timeout_ms";
     // The largest file the HTTP client downloads, in bytes.
     static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
+    // The largest battle report taken, in bytes once inflated: a small gzip file can inflate to
+    // far more than it holds.
+    static constexpr const char* REPORT_INFLATED_LIMIT_BYTES = "report_inflated_limit_bytes";
     // The largest reply body taken from the game server and from the HTTP client's GET and POST,
     // in bytes, both as it comes (compressed) and as it is inflated; past it the transfer stops.
     static constexpr const char* REPLY_LIMIT_BYTES = "reply_limit_bytes";
