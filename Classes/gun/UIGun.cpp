@@ -99,9 +99,10 @@ bool UIGun::initModel(GUN_ID gunId) {
     if (!m_model) return false;
     m_gunData = GunData::create(gunId);
     if (!m_gunData) return false;
+    // Missing pictures are logged by the resource manager; the showcase then stays empty but its
+    // record still works, so a caller never gets null for a gun id.
     initGun();
-    // Without its base a showcase has nothing to hold its parts.
-    return part(PART_BASE) != nullptr;
+    return true;
 }
 
 void UIGun::initGun() {

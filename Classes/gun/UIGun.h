@@ -48,8 +48,8 @@ public:
     static constexpr float STOCK_MOVE_DURATION = 0.3f;
     static constexpr float STOCK_MOVE_EASE_RATE = 2.5f;
 
-    // A new auto-released showcase of the model of gun id 1-16; null for any other id, and when
-    // the gun's base picture is not loaded.
+    // A new auto-released showcase of the model of gun id 1-16; null for any other id. Without
+    // the gun's atlas loaded it shows nothing.
     static UIGun* createUIGun(int gunId);
 
     GunData* getGunData() const { return m_gunData.get(); }

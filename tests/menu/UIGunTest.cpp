@@ -464,10 +464,21 @@ TEST_F(UIGunTest, TheShowcaseReleasesItsPicturesWhenItGoes) {
         << "the atlas stays with the screen that loaded it";
 }
 
-TEST_F(UIGunTest, AGunWhoseAtlasIsNotLoadedMakesNoShowcase) {
+TEST_F(UIGunTest, AGunWhoseAtlasIsNotLoadedShowsNothingButItsRecordWorks) {
     ResourceManager::getInstance()->releaseResources(m_scene);
-    EXPECT_EQ(UIGun::createUIGun(5), nullptr);
+    storeLevel(5, 0);
+    setCash(100000);
+    UIGun* gun = UIGun::createUIGun(5);
+    ASSERT_NE(gun, nullptr);
+    m_scene->addChild(gun);
+    EXPECT_EQ(gun->getChildrenCount(), 0u);
     EXPECT_TRUE(logged("missing resource: m4_base.png"));
+    gun->showMaxLevel();
+    EXPECT_TRUE(gun->upgradeLevel()) << "the armoury still upgrades the gun";
+    EXPECT_EQ(RefPtr<GunData>(GunData::create(GUN_M4))->getLevel(), 1);
+    gun->reinitGun();
+    frame();
+    EXPECT_EQ(gun->getChildrenCount(), 0u);
 }
 
 }  // namespace
