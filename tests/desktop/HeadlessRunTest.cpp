@@ -200,6 +200,7 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
     const nlohmann::json stored = nlohmann::json::parse(first.first, nullptr, false);
     ASSERT_TRUE(stored.is_object()) << first.first;
     EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2024) << first.first;
+    EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {
