@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "desktop/AccountStart.h"
 #include "desktop/HostSetup.h"
+#include "desktop/LocalGameServer.h"
 #include "desktop/MainLoop.h"
 #include "desktop/RepeatableRun.h"
 #include "desktop/RunnerOptions.h"
@@ -15,6 +17,7 @@
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/render/sdl/SdlWindowRenderer.h"
 #include "jni/NativeEntryPoints.h"
+#include "tools/localserver/LocalServer.h"
 
 namespace {
 constexpr const char* TITLE = "Brindlecaskorn";
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? HostSetup::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) return fail("no per-user data folder; give one with --data-dir");
     if (!HostSetup::install(dataDir, error)) return fail(error);
+    // Up before the game starts, so its first batch finds it.
+    std::unique_ptr<localserver::LocalServer> localServer;
+    if (options.localServer) localServer = LocalGameServer::start(dataDir, HostSetup::resourceDir());
 
     engine::Director* director = engine::Director::getInstance();
     engine::SdlRenderer* renderer = nullptr;
@@ -74,9 +80,11 @@ int main(int argc, char** argv) {
     }
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width,
                                                                 options.height);
+    AccountStart::run();
     const int code = loop.run();
 
     MainLoop::shutdown();
+    localServer.reset();
     RepeatableRun::restore();
     director->setRenderer(nullptr);
     HostSetup::uninstall();

@@ -44,6 +44,10 @@ public:
     static constexpr const char* GAME_SERVER_TIMEOUT_MS = "game_server_timeout_ms";
     // The largest file the HTTP client downloads, in bytes.
     static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
+    // The largest reply body taken from the game server and from the HTTP client's GET and POST,
+    // in bytes, both as it comes (compressed) and as it is inflated; past it the transfer stops.
+    static constexpr const char* REPLY_LIMIT_BYTES = "reply_limit_bytes";
+    static constexpr int DEFAULT_REPLY_LIMIT_BYTES = 8 * 1024 * 1024;
     // What the desktop host reports as the device.
     static constexpr const char* DESKTOP_VERSION_CODE = "desktop_version_code";
     static constexpr const char* DESKTOP_DEVICE_MODEL = "desktop_device_model";

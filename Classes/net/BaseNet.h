@@ -37,7 +37,11 @@ enum REPONSE_CODE : int {
 // - After a transfer fails on the way (no connection, time-out, ...), the battle-report
 //   service's four addresses are switched to the fallback host for the rest of the run. A
 //   failure on this side (a local file that cannot be opened or written, a download too large)
-//   switches nothing.
+//   switches nothing. So does a transfer failure while the fallback host is empty: there is
+//   nothing to switch to.
+// - A POST, GET or upload reply body larger than the reply_limit_bytes setting (as it comes or
+//   as it is inflated) stops the transfer and is reported as RC_NET_ERROR without a text; the
+//   addresses stay.
 class BaseNet {
 public:
     // text: for POST, GET and upload the reply body (null when there was none); for a download
@@ -74,7 +78,11 @@ private:
     static void doRequest(Job& job);
     static void doDownload(Job& job);
     static void doUpload(Job& job);
-    static std::size_t curl_write_str(char* data, std::size_t size, std::size_t count, void* body);
+    // Hands a chunk to the job's CappedReply; stops the transfer when it takes no more.
+    static std::size_t curl_write_str(char* data, std::size_t size, std::size_t count, void* reply);
     static std::size_t curl_write_file(char* data, std::size_t size, std::size_t count, void* job);
     static void onResult(void* curl, int outcome, bool localFailure, Job& job, const char* text);
+    // What every transfer shares: the URL, no signals, a connection of its own, the time-outs, a
+    // way out when the client is cancelling and, but for a download, the reply cap.
+    static void commonOptions(void* curl, Job& job, long connectTimeout, long timeout);
 };

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/textures/Image.h"
+#include "peers/HttpPeer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,10 +92,27 @@ protected:
     }
     RunResult runScript(const std::string& script, std::vector<std::string> extra = {},
                         const std::vector<EnvVar>& env = {}) {
+        useFreeGameServerPort();
         std::vector<std::string> args = {"--headless", "--script", writeScript(script), "--data-dir",
                                          m_dir.file("data")};
         args.insert(args.end(), extra.begin(), extra.end());
         return runRunner(args, m_dir.file("output.txt"), env);
+    }
+
+    // The runner's local game server listens on the settings' address: a port of this run's own,
+    // so runs in parallel do not meet.
+    void useFreeGameServerPort() {
+        const std::string file = m_dir.file("data/settings.json");
+        fs::create_directories(m_dir.file("data"));
+        nlohmann::json settings = nlohmann::json::object();
+        if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
+        if (!settings.is_object() || settings.contains("game_server_url")) return;
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+            "/zombies/index.php";
+        settings["game_server_url"] = url;
+        settings["game_server_ip_url"] = url;
+        std::ofstream(file) << settings.dump();
     }
 
     testing_support::TempDir m_dir;
@@ -142,6 +160,43 @@ TEST_F(HeadlessRunTest, AScreenshotBeforeTheFirstFrameFails) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("line 1: no frame has been drawn yet"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(m_dir.file("early.png")));
+}
+
+// The first run on a fresh data folder registers on the local game server it starts; the account
+// key reaches the protected store and never the log; the next run logs in with it.
+TEST_F(HeadlessRunTest, AFreshDataFolderRegistersAndTheNextRunLogsIn) {
+    const RunResult first = runScript("wait 2\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("registered on the game server as player 1000"), std::string::npos)
+        << first.output;
+    EXPECT_NE(first.output.find("logged in on the game server"), std::string::npos) << first.output;
+    EXPECT_TRUE(fs::exists(m_dir.file("data/localserver/world.sqlite")));
+
+    std::ifstream secure(m_dir.file("data/secure_preferences.json"));
+    const nlohmann::json store = nlohmann::json::parse(secure, nullptr, false);
+    ASSERT_TRUE(store.is_object());
+    const std::string key = store["values"]["prefs_user_key"]["value"];
+    ASSERT_EQ(key.size(), 32u);
+    EXPECT_EQ(first.output.find(key), std::string::npos) << "the account key is in the log";
+    std::ifstream plain(m_dir.file("data/preferences.json"));
+    const std::string plainText((std::istreambuf_iterator<char>(plain)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(plainText.find(key), std::string::npos) << "the account key is in the plain preferences";
+
+    const RunResult second = runScript("wait 2\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("registered on the game server"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("logged in on the game server"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find(key), std::string::npos) << "the account key is in the log";
+}
+
+// Without the local server and with nothing listening, the game starts offline, without a box.
+TEST_F(HeadlessRunTest, WithoutTheLocalServerNothingAnswersAndTheGameStartsOffline) {
+    const std::string shot = m_dir.file("offline.png");
+    const RunResult result = runScript("wait 2\nshot " + shot + "\nquit\n", {"--no-local-server"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("does not answer"), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(m_dir.file("data/localserver")));
+    EXPECT_TRUE(pixelIs(shot, 5, 5, HUB));
 }
 
 TEST_F(HeadlessRunTest, AGameThatEndsItselfExitsWithStatusThreeAndOneLine) {

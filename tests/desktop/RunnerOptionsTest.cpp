@@ -21,12 +21,14 @@ TEST(RunnerOptionsTest, DefaultsToAWindowOfTheDesignSize) {
     EXPECT_FALSE(options.headless);
     EXPECT_TRUE(options.scriptPath.empty());
     EXPECT_TRUE(options.dataDir.empty());
+    EXPECT_TRUE(options.localServer);
 }
 
 TEST(RunnerOptionsTest, ReadsEveryFlag) {
     RunnerOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--size", "2048x1536", "--headless", "--script", "s.txt", "--data-dir", "/tmp/d"},
+    ASSERT_TRUE(parse({"--size", "2048x1536", "--headless", "--script", "s.txt", "--data-dir", "/tmp/d",
+                       "--no-local-server"},
                       options, error))
         << error;
     EXPECT_EQ(options.width, 2048);
@@ -34,6 +36,7 @@ TEST(RunnerOptionsTest, ReadsEveryFlag) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.scriptPath, "s.txt");
     EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_FALSE(options.localServer);
     EXPECT_FALSE(options.seeded);
 }
 
