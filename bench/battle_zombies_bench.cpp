@@ -51,6 +51,15 @@ public:
     int placed = 0;
 };
 
+// A mission that asks for nothing: the zombies here are put in by hand.
+class QuietMission : public BaseMission {
+public:
+    int getMissionTypeLevel() const override { return 1; }
+    int getProcessTotal() override { return 0; }
+    int getProcessComplete() override { return 0; }
+    void onTick() override {}
+};
+
 class ZombieWorld {
 public:
     ZombieWorld() {
@@ -78,7 +87,7 @@ public:
         director->runWithScene(m_scene);
         m_game = RefPtr<WorldStandIn>::adopt(new WorldStandIn());
         m_game->world = m_world;
-        m_mission = RefPtr<BaseMission>::adopt(new BaseMission());
+        m_mission = RefPtr<BaseMission>::adopt(new QuietMission());
         SignalDispatcher::registerTerminal(TERM_GAME, m_game.get());
         GameData::setCurrentMission(m_mission.get());
         GameData::reset();

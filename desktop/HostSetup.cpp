@@ -27,6 +27,11 @@ std::string HostSetup::defaultDataDir() {
     return dir;
 }
 
+void HostSetup::chooseAudioDriver(bool headless) {
+    // At default priority the environment variable wins over the hint.
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
+}
+
 bool HostSetup::install(const std::string& dataDir, std::string& error) {
     const std::string resources = resourceDir();
     if (!std::filesystem::is_directory(resources)) {

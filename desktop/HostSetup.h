@@ -12,6 +12,10 @@ public:
     // A per-user folder (SDL's preference path), made when missing; empty when there is none.
     static std::string defaultDataDir();
 
+    // Headless, SDL's dummy audio driver, so that a machine without a sound card prints no noise
+    // of the audio libraries; SDL_AUDIODRIVER, when set, still names the driver. Before any SDL
+    // audio starts.
+    static void chooseAudioDriver(bool headless);
     // False, with a message, when the pack or the data folder is missing.
     static bool install(const std::string& dataDir, std::string& error);
     // The Java side and the audio backend go.

@@ -58,6 +58,11 @@ int MainLoop::run() {
         else
             m_virtualTime += director()->getAnimationInterval();
     }
+    // The game closes itself, as on a phone, on a refused game.dat or a box that ends the game.
+    if (director()->hasEnded() || director()->isPurgeRequested()) {
+        std::fprintf(stderr, "brindlecaskorn: the game ended itself (its log tells why)\n");
+        return EXIT_GAME_ENDED;
+    }
     return 0;
 }
 

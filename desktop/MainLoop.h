@@ -12,7 +12,8 @@ namespace engine {
 class SdlRenderer;
 }
 
-// Runs frames until the window closes, the game ends, or the script quits (or, headless, ends).
+// Runs frames until the window closes, the game ends itself, or the script quits (or, headless,
+// ends).
 //
 // With a window, frames are paced at the director's animation interval and none is drawn while
 // the window is minimised. Headless, frames run back to back on a clock that moves by exactly one
@@ -22,8 +23,14 @@ public:
     // `renderer` is the director's; `window` is null when headless.
     MainLoop(engine::SdlRenderer& renderer, SDL_Window* window, int frameWidth, int frameHeight);
 
+    // The exit code when the game ended itself (the director was ended by the game, not the runner).
+    static constexpr int EXIT_GAME_ENDED = 3;
+
     void setScript(Script script);
-    // The process's exit code: 0, or 1 when a script step failed (the error is logged).
+    // Headless: the seconds of the frame clock (one animation interval per frame drawn).
+    double getFrameTime() const { return m_virtualTime; }
+    // The process's exit code: 0, 1 when a script step failed (the error is logged), or
+    // EXIT_GAME_ENDED with one line saying so.
     int run();
     // Ends the game: the scenes, then the application.
     static void shutdown();

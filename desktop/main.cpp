@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "desktop/AccountStart.h"
 #include "desktop/HostSetup.h"
+#include "desktop/LocalGameServer.h"
 #include "desktop/MainLoop.h"
+#include "desktop/RepeatableRun.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/Script.h"
 #include "engine/director/Director.h"
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/render/sdl/SdlWindowRenderer.h"
 #include "jni/NativeEntryPoints.h"
+#include "tools/localserver/LocalServer.h"
 
 namespace {
 constexpr const char* TITLE = "Brindlecaskorn";
@@ -38,9 +42,13 @@ int main(int argc, char** argv) {
     Script script;
     if (!options.scriptPath.empty() && !Script::load(options.scriptPath, script, error)) return fail(error);
 
+    HostSetup::chooseAudioDriver(options.headless);
     const std::string dataDir = options.dataDir.empty() ? HostSetup::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) return fail("no per-user data folder; give one with --data-dir");
     if (!HostSetup::install(dataDir, error)) return fail(error);
+    // Up before the game starts, so its first batch finds it.
+    std::unique_ptr<localserver::LocalServer> localServer;
+    if (options.localServer) localServer = LocalGameServer::start(dataDir, HostSetup::resourceDir());
 
     engine::Director* director = engine::Director::getInstance();
     engine::SdlRenderer* renderer = nullptr;
@@ -66,11 +74,18 @@ int main(int argc, char** argv) {
     JNI_OnLoad(nullptr, nullptr);
     MainLoop loop(*renderer, window, options.width, options.height);
     if (!options.scriptPath.empty()) loop.setScript(std::move(script));
+    if (options.seeded) {
+        RepeatableRun::seed(options.seed);
+        if (options.headless) RepeatableRun::fixWallClock([&loop] { return loop.getFrameTime(); });
+    }
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width,
                                                                 options.height);
+    AccountStart::run();
     const int code = loop.run();
 
     MainLoop::shutdown();
+    localServer.reset();
+    RepeatableRun::restore();
     director->setRenderer(nullptr);
     HostSetup::uninstall();
     SDL_Quit();

@@ -8,6 +8,7 @@
 #include "engine/textures/TextureCache.h"
 #include "frame/CrashHandler.h"
 #include "frame/GameApplication.h"
+#include "jni/JavaHostSetup.h"
 #include "jni/NativeEntryPoints.h"
 
 namespace {
@@ -41,6 +42,7 @@ JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeIn
         reloadGraphics();
         return;
     }
+    JavaHostSetup::prepare(width, height);
     CrashHandler::install(engine::FileUtils::getInstance()->getWritablePath());
     engine::GLView::getShared()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     // Kept for the process; the engine's application remembers it.

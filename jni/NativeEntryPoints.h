@@ -12,8 +12,9 @@ extern "C" {
 // Installs the JNI backend over the virtual machine (none without one); reports JNI 1.4.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
-// The surface was made: the first time launches the game; later (the GL context was lost and
-// made again) reloads the textures and the renderer's device objects, posts
+// The surface was made: the first time launches the game (in a virtual machine after taking
+// what the engine's Java side gives, see JavaHostSetup); later (the GL context was lost and made
+// again) reloads the textures and the renderer's device objects, posts
 // "event_come_to_foreground" and sets the GL defaults again.
 JNIEXPORT void JNICALL Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(JNIEnv* env, jobject thiz,
                                                                                    jint width, jint height);

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libtinyxml2-dev
-  libcpp-httplib-dev libvorbis-dev fonts-dejavu-core
+  libcpp-httplib-dev libsqlite3-dev libvorbis-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   curl coreutils

@@ -66,6 +66,10 @@ void GameData::reset() {
 }
 
 void GameData::clean() {
+    // A reload still under way would end in the menu: its sound would play there and the magazine
+    // would be filled after the battle without the battle's reload.
+    for (GunData* gun : s_selectedGuns)
+        if (gun && gun->isReloading()) gun->cancelReload();
     if (s_ZombieDriver)
         engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_ZombieDriver);
     SignalDispatcher::unregisterTerminal(TERM_ZOMBIE_DRIVER);

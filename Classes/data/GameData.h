@@ -53,7 +53,8 @@ public:
     // When the battle scene is built: reset(), then one of each equipped consumable buff is used.
     static void notifyStart();
     static void reset();
-    // When the battle scene is left.
+    // When the battle scene is left: a reload of a loadout gun still under way is cancelled, the
+    // battle's actors go.
     static void clean();
     // Makes the mission current and registers it as the mission terminal.
     static void setCurrentMission(BaseMission* mission);

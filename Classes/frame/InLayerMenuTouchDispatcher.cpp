@@ -61,7 +61,10 @@ void InLayerMenuTouchDispatcher::onTouchEnded(engine::Touch* touch) {
 }
 
 void InLayerMenuTouchDispatcher::onTouchCancelled(engine::Touch* touch) {
-    if (!isTrackedTouch(touch)) return;
+    if (isTrackedTouch(touch)) dropTracking();
+}
+
+void InLayerMenuTouchDispatcher::dropTracking() {
     engine::RefPtr<engine::MenuItem> item = m_selected;
     m_selected.reset();
     m_tracking = false;

@@ -32,6 +32,9 @@ public:
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
     void onTouchCancelled(engine::Touch* touch);
+    // Unpresses the held button, if any, and forgets the tracked touch, whichever it was: its
+    // layer left the scene, and the router sends it no more of that touch.
+    void dropTracking();
 
     engine::MenuItem* getSelectedItem() const { return m_selected.get(); }
     bool isTracking() const { return m_tracking; }

@@ -29,6 +29,9 @@ void Layer::onEnter() {
 
 void Layer::onExit() {
     engine::LayerColor::onExit();
+    // The router forgets this layer's touches, so a button held now would stay pressed and keep
+    // the layer's buttons dead when it comes back.
+    m_menuDispatcher.dropTracking();
     UILayerManager::getInstance()->removeLayer(this);
     ResourceManager::getInstance()->releaseResources(this);
 }

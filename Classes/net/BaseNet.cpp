@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "frame/Settings.h"
 #include "net/BattleServerAddress.h"
+#include "net/CappedReply.h"
 #include "net/CurlGlobal.h"
 #include "net/RequestThreads.h"
 #include "vs/ReportManager.h"
@@ -24,21 +25,6 @@ struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
-// Settings every transfer shares: the URL, no signals, a connection of its own, and a way out
-// when the client is cancelling.
-void commonOptions(CURL* curl, const std::string& url, long connectTimeout, long timeout) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(
-        curl, CURLOPT_XFERINFOFUNCTION, +[](void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-            return RequestThreads::getInstance()->cancelling() ? 1 : 0;
-        });
-}
 }  // namespace
 
 struct BaseNet::Job {
@@ -48,11 +34,14 @@ struct BaseNet::Job {
     bool hasPath = false;
     REQUEST_MODE mode = REQUEST_POST;
     std::map<std::string, std::string> map;  // upload
-    Callback callback = nullptr;
+    Handler callback;
     // Read from the settings on the caller's thread.
     std::string fallbackHost;
     std::size_t downloadLimit = DEFAULT_DOWNLOAD_LIMIT;
+    std::size_t replyLimit = Settings::DEFAULT_REPLY_LIMIT_BYTES;
     bool logTexts = false;
+    // The reply body of a POST, GET or upload.
+    std::unique_ptr<CappedReply> reply;
     // The download in progress.
     std::FILE* file = nullptr;
     std::size_t received = 0;
@@ -97,6 +86,11 @@ REPONSE_CODE BaseNet::codeForStatus(long status) {
 
 void BaseNet::request(const char* url, Callback callback, const std::map<std::string, std::string>& params,
                       REQUEST_MODE mode, const char* path) {
+    request(url, callback ? Handler(callback) : Handler(), params, mode, path);
+}
+
+void BaseNet::request(const char* url, Handler callback, const std::map<std::string, std::string>& params,
+                      REQUEST_MODE mode, const char* path) {
     CurlGlobal::init();
     auto job = std::make_unique<Job>();
     job->mode = mode;
@@ -116,6 +110,10 @@ void BaseNet::request(const char* url, Callback callback, const std::map<std::st
     job->fallbackHost = BattleServerAddress::fallbackHost();
     const int limit = settings->getInt(Settings::DOWNLOAD_LIMIT_BYTES, DEFAULT_DOWNLOAD_LIMIT);
     job->downloadLimit = static_cast<std::size_t>(limit > 0 ? limit : DEFAULT_DOWNLOAD_LIMIT);
+    const int replyLimit = settings->getInt(Settings::REPLY_LIMIT_BYTES, Settings::DEFAULT_REPLY_LIMIT_BYTES);
+    job->replyLimit =
+        static_cast<std::size_t>(replyLimit > 0 ? replyLimit : Settings::DEFAULT_REPLY_LIMIT_BYTES);
+    if (mode != REQUEST_DOWNLOAD) job->reply = std::make_unique<CappedReply>(job->replyLimit);
     job->logTexts = settings->getBool(Settings::NETWORK_LOG, false);
 
     Job* raw = job.release();
@@ -150,9 +148,38 @@ void BaseNet::doRunThread(Job& job) {
     }
 }
 
-std::size_t BaseNet::curl_write_str(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+void BaseNet::commonOptions(void* curlHandle, Job& job, long connectTimeout, long timeout) {
+    CURL* curl = static_cast<CURL*>(curlHandle);
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(
+        curl, CURLOPT_XFERINFOFUNCTION, +[](void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+            return RequestThreads::getInstance()->cancelling() ? 1 : 0;
+        });
+    if (job.reply) {
+        // A body that announces its length past the cap is refused before it comes.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.replyLimit));
+        // Inflated by CappedReply, not by libcurl, so that it is counted as it comes and inflated.
+        curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+        curl_easy_setopt(
+            curl, CURLOPT_HEADERFUNCTION, +[](char* line, std::size_t size, std::size_t count, void* reply) {
+                static_cast<CappedReply*>(reply)->onHeaderLine(line, size * count);
+                return size * count;
+            });
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, job.reply.get());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, curl_write_str);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, job.reply.get());
+    }
+}
+
+std::size_t BaseNet::curl_write_str(char* data, std::size_t size, std::size_t count, void* reply) {
+    const std::size_t bytes = size * count;
+    return static_cast<CappedReply*>(reply)->append(data, bytes) ? bytes : 0;
 }
 
 std::size_t BaseNet::curl_write_file(char* data, std::size_t size, std::size_t count, void* jobPtr) {
@@ -180,11 +207,8 @@ void BaseNet::doRequest(Job& job) {
         return;
     }
     CURL* c = curl.get();
-    commonOptions(c, job.url, CONNECT_TIMEOUT, TIMEOUT);
-    std::string body;
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, curl_write_str);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    commonOptions(c, job, CONNECT_TIMEOUT, TIMEOUT);
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, CappedReply::ACCEPTED_ENCODINGS);
     if (job.mode == REQUEST_POST) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, job.params.c_str());
@@ -192,6 +216,7 @@ void BaseNet::doRequest(Job& job) {
         if (job.logTexts) engine::log(TAG, "post args :%s", job.params.c_str());
     }
     const CURLcode outcome = curl_easy_perform(c);
+    const std::string& body = job.reply->body();
     if (job.logTexts) engine::log(TAG, "request get response :%s", body.c_str());
     onResult(curl.release(), outcome, false, job, body.empty() ? nullptr : body.c_str());
 }
@@ -212,7 +237,7 @@ void BaseNet::doDownload(Job& job) {
         return;
     }
     CURL* c = curl.get();
-    commonOptions(c, job.url, DOWNLOAD_CONNECT_TIMEOUT, TIMEOUT);
+    commonOptions(c, job, DOWNLOAD_CONNECT_TIMEOUT, TIMEOUT);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, curl_write_file);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &job);
     CURLcode outcome = curl_easy_perform(c);
@@ -250,7 +275,7 @@ void BaseNet::doUpload(Job& job) {
     std::fclose(probe);
 
     CURL* c = curl.get();
-    commonOptions(c, job.url, CONNECT_TIMEOUT, UPLOAD_TIMEOUT);
+    commonOptions(c, job, CONNECT_TIMEOUT, UPLOAD_TIMEOUT);
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> form(curl_mime_init(c), curl_mime_free);
     for (const auto& [key, value] : job.map) {
         curl_mimepart* part = curl_mime_addpart(form.get());
@@ -261,10 +286,8 @@ void BaseNet::doUpload(Job& job) {
     curl_mime_name(file, "file");
     curl_mime_filedata(file, path);
     curl_easy_setopt(c, CURLOPT_MIMEPOST, form.get());
-    std::string body;
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, curl_write_str);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     const CURLcode outcome = curl_easy_perform(c);
+    const std::string& body = job.reply->body();
     onResult(curl.release(), outcome, outcome == CURLE_READ_ERROR, job,
              body.empty() ? nullptr : body.c_str());
 }
@@ -278,7 +301,20 @@ void BaseNet::onResult(void* curlHandle, int outcome, bool localFailure, Job& jo
         job.callback(RC_NET_ERROR, text, path);
         return;
     }
+    if (job.reply && (job.reply->tooLarge() || outcome == CURLE_FILESIZE_EXCEEDED)) {
+        // The server answered, too much: its address stays, and no part of the body is handed on.
+        engine::log(TAG, "the reply of %s passed the limit of %zu bytes; the transfer was stopped",
+                    job.url.c_str(), job.replyLimit);
+        job.callback(RC_NET_ERROR, nullptr, path);
+        return;
+    }
     if (outcome != CURLE_OK) {
+        if (job.fallbackHost.empty()) {
+            engine::log(TAG, "%s failed: %s; the battle server has no fallback host, its addresses stay",
+                        job.url.c_str(), curl_easy_strerror(static_cast<CURLcode>(outcome)));
+            job.callback(RC_NET_ERROR, text, path);
+            return;
+        }
         engine::log(TAG, "%s failed: %s; the battle server's fallback host is used from now on",
                     job.url.c_str(), curl_easy_strerror(static_cast<CURLcode>(outcome)));
         const std::string script = BattleServerAddress::scriptUrl(job.fallbackHost);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,7 +38,11 @@ enum REPONSE_CODE : int {
 // - After a transfer fails on the way (no connection, time-out, ...), the battle-report
 //   service's four addresses are switched to the fallback host for the rest of the run. A
 //   failure on this side (a local file that cannot be opened or written, a download too large)
-//   switches nothing.
+//   switches nothing. So does a transfer failure while the fallback host is empty: there is
+//   nothing to switch to.
+// - A POST, GET or upload reply body larger than the reply_limit_bytes setting (as it comes or
+//   as it is inflated) stops the transfer and is reported as RC_NET_ERROR without a text; the
+//   addresses stay.
 class BaseNet {
 public:
     // text: for POST, GET and upload the reply body (null when there was none); for a download
@@ -45,6 +50,9 @@ public:
     // request's local file for a download or an upload (so an upload's callback can remove its
     // own file), else null. Both are valid only while the callback runs.
     using Callback = void (*)(REPONSE_CODE code, const char* text, const char* path);
+    // The same with a context of the caller's own (what the request was for), under the same
+    // rules as a Callback.
+    using Handler = std::function<void(REPONSE_CODE code, const char* text, const char* path)>;
 
     static constexpr const char* FAILURE_NO_TRANSFER = "create curl error";
     static constexpr const char* FAILURE_DOWNLOAD_FILE = "download open file error";
@@ -55,6 +63,8 @@ public:
     // callback runs at once on the caller's thread with RC_NET_ERROR and no text. While
     // `cancelAll` runs, requests are refused without a callback.
     static void request(const char* url, Callback callback, const std::map<std::string, std::string>& params,
+                        REQUEST_MODE mode, const char* path = nullptr);
+    static void request(const char* url, Handler handler, const std::map<std::string, std::string>& params,
                         REQUEST_MODE mode, const char* path = nullptr);
 
     // Stops the transfers in flight without calling anyone back and waits for every request
@@ -74,7 +84,11 @@ private:
     static void doRequest(Job& job);
     static void doDownload(Job& job);
     static void doUpload(Job& job);
-    static std::size_t curl_write_str(char* data, std::size_t size, std::size_t count, void* body);
+    // Hands a chunk to the job's CappedReply; stops the transfer when it takes no more.
+    static std::size_t curl_write_str(char* data, std::size_t size, std::size_t count, void* reply);
     static std::size_t curl_write_file(char* data, std::size_t size, std::size_t count, void* job);
     static void onResult(void* curl, int outcome, bool localFailure, Job& job, const char* text);
+    // What every transfer shares: the URL, no signals, a connection of its own, the time-outs, a
+    // way out when the client is cancelling and, but for a download, the reply cap.
+    static void commonOptions(void* curl, Job& job, long connectTimeout, long timeout);
 };

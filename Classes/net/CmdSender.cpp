@@ -1,12 +1,14 @@
 #include "net/CmdSender.h"
 
 #include <chrono>
+#include <exception>
 #include <system_error>
 
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "frame/Settings.h"
 #include "net/ErrorNO.h"
+#include "net/JsonText.h"
 #include "net/NetworkLog.h"
 #include "net/NetworkUpdater.h"
 #include "net/RespHandler.h"
@@ -20,6 +22,12 @@ constexpr const char* DEFAULT_TEST_URL = "http://127.0.0.1:10080/zombies/index.p
 long timeoutSetting(const char* key, int fallback) {
     const int value = Settings::getInstance()->getInt(key, fallback);
     return value > 0 ? value : fallback;
+}
+
+std::size_t replyLimit() {
+    const int value =
+        Settings::getInstance()->getInt(Settings::REPLY_LIMIT_BYTES, Settings::DEFAULT_REPLY_LIMIT_BYTES);
+    return static_cast<std::size_t>(value > 0 ? value : Settings::DEFAULT_REPLY_LIMIT_BYTES);
 }
 
 // At process exit, a worker in flight is stopped and waited for before the objects it uses go.
@@ -71,6 +79,13 @@ bool CmdSender::sendCommands(std::vector<Cmd*>& list) {
 }
 
 bool CmdSender::send(std::unique_ptr<CmdBatch> batch) {
+    // The retry of a failed batch takes it out first; any other batch would leave that box about
+    // a batch that can no longer be sent.
+    if (m_failedBatch) {
+        engine::log(TAG, "a batch of %d commands was refused: a failed batch waits for its retry or cancel",
+                    static_cast<int>(batch->commands().size()));
+        return false;
+    }
     State idle = State::IDLE;
     if (!m_state.compare_exchange_strong(idle, State::IN_FLIGHT, std::memory_order_acq_rel)) {
         engine::log(TAG, "a batch of %d commands was refused: another batch has not been dispatched yet",
@@ -82,18 +97,29 @@ bool CmdSender::send(std::unique_ptr<CmdBatch> batch) {
 
     RespHandler* handler = RespHandler::getInstance();
     handler->beginBatch();
-    for (Cmd* cmd : batch->commands())
-        cmd->resetOutput();
-    buildEnvelope(*batch);
-    batch->request.url = getUsedServerUrl();
-    batch->request.body = m_envelope.dump();
-    batch->request.connectTimeoutMs =
-        timeoutSetting(Settings::GAME_SERVER_CONNECT_TIMEOUT_MS, DEFAULT_CONNECT_TIMEOUT_MS);
-    batch->request.timeoutMs = timeoutSetting(Settings::GAME_SERVER_TIMEOUT_MS, DEFAULT_TIMEOUT_MS);
     m_batch = std::move(batch);
-
-    NetworkUpdater::getInstance()->createWaitingPane();
-    NetworkLog::logRequest(m_envelope);
+    try {
+        for (Cmd* cmd : m_batch->commands())
+            cmd->resetOutput();
+        buildEnvelope(*m_batch);
+        GameServerExchange::Request& request = m_batch->request;
+        request.url = getUsedServerUrl();
+        request.body = jsonText(m_envelope);
+        request.connectTimeoutMs =
+            timeoutSetting(Settings::GAME_SERVER_CONNECT_TIMEOUT_MS, DEFAULT_CONNECT_TIMEOUT_MS);
+        request.timeoutMs = timeoutSetting(Settings::GAME_SERVER_TIMEOUT_MS, DEFAULT_TIMEOUT_MS);
+        request.maxReplyBytes = replyLimit();
+        NetworkUpdater::getInstance()->createWaitingPane();
+        NetworkLog::logRequest(m_envelope);
+    } catch (const std::exception& error) {
+        // Nothing was sent; the batch ends like a failed transfer, so its box offers retry or cancel.
+        engine::log(TAG, "the request of a batch of %d commands could not be made: %s",
+                    static_cast<int>(m_batch->commands().size()), error.what());
+        m_batch->failAll(ERRNO_CONNECTION_FAILED, "the request could not be made");
+        handler->setLastErrorNO(ERRNO_CONNECTION_FAILED);
+        m_state.store(State::DONE, std::memory_order_release);
+        return true;
+    }
 
     if (!JniUtils::hasNetwork()) {
         m_batch->failAll(ERRNO_NO_NETWORK, "no network");
@@ -127,7 +153,13 @@ void CmdSender::buildEnvelope(const CmdBatch& batch) {
 void CmdSender::threadFunc(CmdBatch* batch) {
     RespHandler* handler = RespHandler::getInstance();
     const GameServerExchange::Result result = GameServerExchange::post(batch->request, m_cancelling);
-    if (!result.transferred) {
+    if (result.tooLarge) {
+        // The server did answer, so its endpoint stays; the batch has no reply it could use.
+        engine::log(TAG, "the game server's reply passed the limit of %zu bytes; the transfer was stopped",
+                    batch->request.maxReplyBytes);
+        batch->failAll(ERRNO_CONNECTION_FAILED, result.error);
+        handler->setLastErrorNO(ERRNO_CONNECTION_FAILED);
+    } else if (!result.transferred) {
         engine::log(TAG, "the game server could not be reached (%s); the IP endpoint is used from now on",
                     result.error.c_str());
         handler->effects().switchToIpEndpoint = true;

@@ -58,7 +58,9 @@
 // ownership of its commands in every case: a refused batch is logged and its commands are
 // deleted, so nothing is silently kept; an accepted one belongs to the sender until its callbacks
 // take the commands. A batch that failed is kept until the player retries it (`resend`) or
-// cancels it (`abandonFailedBatch`).
+// cancels it (`abandonFailedBatch`); meanwhile every other batch is refused, so the retry sends
+// the batch its box is about. Anything that goes wrong while a batch's request is made ends that
+// batch as a failed transfer.
 //
 // Endpoints are settings with their scheme (plain http by default, https checked); after a
 // transport failure every later batch goes to the IP endpoint for the rest of the run. The
@@ -84,11 +86,14 @@ public:
     // Sends the non-null commands of the list, in order, as one batch. True when accepted.
     bool sendCommands(std::vector<Cmd*>& batch);
     // The same with the first `count` commands given (null ones skipped): sendCommands(2, a, b).
+    // Commands given beyond the count are not sent; they are deleted, as a send takes them all.
     template <class... Cmds>
     bool sendCommands(int count, Cmds... cmds) {
         Cmd* given[] = {static_cast<Cmd*>(cmds)..., nullptr};
         const std::size_t used = std::min<std::size_t>(count < 0 ? 0 : count, sizeof...(Cmds));
         std::vector<Cmd*> list(given, given + used);
+        for (std::size_t i = used; i < sizeof...(Cmds); ++i)
+            if (std::find(given, given + i, given[i]) == given + i) delete given[i];
         return sendCommands(list);
     }
     // Sends the batch that failed again, the same commands in the same order under a new "key".

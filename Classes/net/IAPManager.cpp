@@ -136,14 +136,14 @@ void IAPManager::onBuy(const std::string& productId) {
 }
 
 void IAPManager::cancelBuy(const std::string& productId) {
+    // Whatever the store ends, a later purchase must not resume an offer that was given up.
+    m_pSender = nullptr;
     if (!inCatalogue(productId) || !PendingPurchases::take(productId)) {
         engine::log(TAG, "cancellation of \"%s\" ignored: no purchase of it is open", productId.c_str());
         return;
     }
     engine::log(TAG, "purchase of %s cancelled", productId.c_str());
     if (productId == IAPData::REVIVAL) SignalDispatcher::send(TERM_SYSTEM, TERM_GAME, SIG_PURCHASE_CANCEL);
-    // A later purchase must not resume an offer that was given up.
-    m_pSender = nullptr;
 }
 
 bool IAPManager::creditPack(const std::string& productId) {

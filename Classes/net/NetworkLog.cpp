@@ -1,7 +1,9 @@
 #include "net/NetworkLog.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "frame/Settings.h"
+#include "net/JsonText.h"
 
 namespace {
 constexpr const char* TAG = "CmdSender";
@@ -37,7 +39,7 @@ JsonNode NetworkLog::redacted(const JsonNode& node) {
 
 void NetworkLog::logRequest(const JsonNode& envelope) {
     if (!isOn()) return;
-    std::string text = redacted(envelope).dump();
+    std::string text = jsonText(redacted(envelope));
     if (text.size() > MAX_TEXT) text.resize(MAX_TEXT - 1);
     engine::log(TAG, "Request Command ----------------->");
     engine::log(TAG, "m_commandNode:%s", text.c_str());
@@ -46,12 +48,19 @@ void NetworkLog::logRequest(const JsonNode& envelope) {
 void NetworkLog::logReply(const std::string& reply) {
     if (!isOn()) return;
     engine::log(TAG, "-----------------> Response Stream");
-    const JsonNode parsed = JsonNode::parse(reply, nullptr, false);
+    // Read with the nesting limit, so what is written out never has more levels than that.
+    bool tooDeep = false;
+    const JsonNode parsed = engine::parseBoundedJson<JsonNode>(reply, &tooDeep);
+    if (tooDeep) {
+        engine::log(TAG, "server response: nested deeper than %d levels, %zu bytes", engine::JSON_MAX_DEPTH,
+                    reply.size());
+        return;
+    }
     if (parsed.is_discarded()) {
         engine::log(TAG, "server response: not JSON, %zu bytes", reply.size());
         return;
     }
-    std::string text = redacted(parsed).dump();
+    std::string text = jsonText(redacted(parsed));
     if (text.size() > MAX_TEXT) text = text.substr(0, MAX_TEXT - 10) + "...";
     engine::log(TAG, "server response:%s", text.c_str());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/LocalizationManager.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "frame/LayoutUtil.h"
@@ -33,8 +34,16 @@ void NetworkUpdater::update() {
     // A reachability test never opens a box: its callback hears "not reachable".
     if (opensErrorBox(errorNO) && batch->firstName() != Cmd::PING_CMD_NAME) {
         removeWaitingPane();
+        UIMessageBox* box = createErrorBox(errorNO);
+        if (!box || !getRunningScene()) {
+            // Nobody could retry or cancel it: the batch ends here, as a cancel ends it.
+            engine::log("NetworkUpdater", "no box for error %d; the failed batch is dropped", errorNO);
+            clearFinalCallBack();
+            return;
+        }
         sender->holdFailedBatch(std::move(batch));
-        showBox(createErrorBox(errorNO));
+        m_errorBox = box;
+        showBox(box);
         return;
     }
 
@@ -142,8 +151,19 @@ void NetworkUpdater::showBox(UIMessageBox* box) {
     LayoutUtil::layoutParentLeftBottom(box);
 }
 
+void NetworkUpdater::errorBoxLeft(UIMessageBox* box) {
+    if (!box || box != m_errorBox) return;
+    m_errorBox = nullptr;
+    CmdSender* sender = CmdSender::getInstance();
+    if (!sender->hasFailedBatch()) return;
+    engine::log("NetworkUpdater", "the error box closed without a retry; its batch is dropped");
+    clearFinalCallBack();
+    sender->abandonFailedBatch();
+}
+
 void NetworkUpdater::reset() {
     m_waitingPane = nullptr;
+    m_errorBox = nullptr;
     m_keepWaitingPane = false;
     clearFinalCallBack();
 }

@@ -45,7 +45,11 @@ public:
     // Whether the error number ends a batch in a box rather than in its callbacks.
     static bool opensErrorBox(int errorNO);
 
-    // Tests: forgets the pane, the final callback and the keep-pane flag.
+    // The error box on the scene left it: unless its batch was sent again, the batch is dropped
+    // as a cancel drops it (the final callback disarmed), so the sender takes batches again.
+    void errorBoxLeft(UIMessageBox* box);
+
+    // Tests: forgets the pane, the error box, the final callback and the keep-pane flag.
     void reset();
 
 private:
@@ -54,6 +58,7 @@ private:
     void showBox(UIMessageBox* box);
 
     WaitingPane* m_waitingPane = nullptr;  // not retained: the scene holds it
+    UIMessageBox* m_errorBox = nullptr;    // the box of the failed batch; not retained either
     bool m_keepWaitingPane = false;
     engine::RefPtr<Layer> m_finalTarget;
     engine::SEL_CallFunc m_finalMember = nullptr;

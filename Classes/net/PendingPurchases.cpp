@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "frame/JsonHelper.h"
 #include "frame/Preferences.h"
 
@@ -14,7 +15,7 @@ PendingPurchases::Counts PendingPurchases::load() {
     Counts counts;
     const std::string text = Preferences::getInstance()->getStringForKey(KEY, "");
     if (text.empty()) return counts;
-    const JsonNode root = JsonNode::parse(text, nullptr, false);
+    const JsonNode root = engine::parseBoundedJson<JsonNode>(text);
     if (!root.is_object()) {
         engine::log(TAG, "the record of open purchases is unreadable; it is started afresh");
         return counts;

@@ -9,6 +9,7 @@
 #include "frame/JsonHelper.h"
 #include "frame/Utils.h"
 #include "net/Cmd.h"
+#include "net/JsonText.h"
 #include "net/platform/JniUtils.h"
 
 std::string Protocal::makeGUID(const std::string& deviceID, int64_t seconds, int64_t microseconds,
@@ -34,5 +35,5 @@ std::string Protocal::getJson() {
     JsonNode command = JsonNode::object();
     command["cmd"] = Cmd::REGISTER_CMD_NAME;
     envelope["cmds"] = JsonNode::array({command});
-    return envelope.dump();
+    return jsonText(envelope);
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "frame/GameConstants.h"
 #include "frame/TimeUtils.h"
 #include "frame/Utils.h"
@@ -141,7 +142,12 @@ void RespHandler::setLastErrorNO(int errorNO) {
 }
 
 bool RespHandler::handleResponse(const std::string& reply, const std::vector<Cmd*>& batch) {
-    JsonNode root = JsonNode::parse(reply, nullptr, false);
+    bool tooDeep = false;
+    JsonNode root = engine::parseBoundedJson<JsonNode>(reply, &tooDeep);
+    if (tooDeep) {
+        engine::log(TAG, "the reply is nested deeper than %d levels; it is refused", engine::JSON_MAX_DEPTH);
+        return false;
+    }
     if (!root.is_object()) return false;
     auto results = root.find("results");
     if (results == root.end() || !results->is_array()) return false;
@@ -150,49 +156,69 @@ bool RespHandler::handleResponse(const std::string& reply, const std::vector<Cmd
     bool hasLogin = false;
     for (Cmd* cmd : batch)
         hasLogin = hasLogin || cmd->getName() == Cmd::LOGIN_CMD_NAME;
+    std::vector<bool> filled(batch.size(), false);
     if (batch.size() == 1 && hasLogin) {
-        handleLoginCmdResp(m_results, static_cast<LoginCmd*>(batch.front())->getOutput());
+        filled[0] = handleLoginCmdResp(m_results, static_cast<LoginCmd*>(batch.front())->getOutput());
     } else if (hasLogin) {
-        parseBatchWithLogin(m_results, batch);
+        parseBatchWithLogin(m_results, batch, filled);
     } else if (!batch.empty()) {
         std::size_t cursor = 0;
         for (const JsonNode& result : m_results) {
-            handleAResp(result, batch[cursor]);
+            if (handleAResp(result, batch[cursor])) filled[cursor] = true;
             if (cursor + 1 < batch.size()) ++cursor;
         }
+    }
+    // A command without a result has no answer: its callback must not read its empty record as
+    // a success, so the batch ends as if the reply had not come.
+    bool unanswered = false;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (filled[i]) continue;
+        unanswered = true;
+        CmdOutput& out = batch[i]->getBaseOutput();
+        out.errorNO = ERRNO_CONNECTION_FAILED;
+        out.error = "no result in the reply";
+    }
+    if (unanswered) {
+        engine::log(TAG, "the reply has no result for some commands of the batch");
+        setLastErrorNO(ERRNO_CONNECTION_FAILED);
     }
     if (m_serverWideErrorNO != ERRNO_OK) setLastErrorNO(m_serverWideErrorNO);
     return true;
 }
 
-void RespHandler::parseBatchWithLogin(const JsonNode& results, const std::vector<Cmd*>& batch) {
+void RespHandler::parseBatchWithLogin(const JsonNode& results, const std::vector<Cmd*>& batch,
+                                      std::vector<bool>& filled) {
     std::vector<bool> claimed(results.size(), false);
-    for (Cmd* cmd : batch) {
+    for (std::size_t c = 0; c < batch.size(); ++c) {
+        Cmd* cmd = batch[c];
         if (cmd->getName() == Cmd::LOGIN_CMD_NAME) continue;
         for (std::size_t i = 0; i < results.size(); ++i) {
             if (claimed[i] || JsonHelper::optString(results[i], "cmd") != cmd->getName()) continue;
             claimed[i] = true;
-            handleAResp(results[i], cmd);
+            filled[c] = handleAResp(results[i], cmd);
             break;
         }
     }
     JsonNode rest = JsonNode::array();
     for (std::size_t i = 0; i < results.size(); ++i)
         if (!claimed[i]) rest.push_back(results[i]);
-    for (Cmd* cmd : batch)
-        if (auto* login = dynamic_cast<LoginCmd*>(cmd)) handleLoginCmdResp(rest, login->getOutput());
+    for (std::size_t c = 0; c < batch.size(); ++c)
+        if (auto* login = dynamic_cast<LoginCmd*>(batch[c]))
+            filled[c] = handleLoginCmdResp(rest, login->getOutput());
 }
 
-void RespHandler::handleAResp(const JsonNode& result, Cmd* cmd) {
+bool RespHandler::handleAResp(const JsonNode& result, Cmd* cmd) {
     const std::string name = JsonHelper::optString(result, "cmd");
-    if (name.empty()) return;
+    if (name.empty()) return false;
     if (name != cmd->getName()) {
         engine::log(TAG, "response and cmd not matching!!!");
-        return;
+        return false;
     }
     const auto& table = parsers();
     auto parser = table.find(name);
-    if (parser != table.end()) parser->second(*this, result, cmd);
+    if (parser == table.end()) return false;
+    parser->second(*this, result, cmd);
+    return true;
 }
 
 int RespHandler::readErrorPair(const JsonNode& result, CmdOutput* out) {
@@ -212,10 +238,12 @@ void RespHandler::readServerClock(const JsonNode& node) {
     m_effects.serverClock = clock;
 }
 
-void RespHandler::handleLoginCmdResp(const JsonNode& results, LoginCmdOutput* out) {
+bool RespHandler::handleLoginCmdResp(const JsonNode& results, LoginCmdOutput* out) {
+    bool answered = false;
     for (const JsonNode& result : results) {
         const std::string name = JsonHelper::optString(result, "cmd");
         if (name == Cmd::LOGIN_CMD_NAME) {
+            answered = true;
             handleJustLoginCmdResp(result, &out->login);
             static_cast<CmdOutput&>(*out) = out->login;
         } else if (name == Cmd::GET_PLAYER_INFO_CMD_NAME) {
@@ -240,6 +268,7 @@ void RespHandler::handleLoginCmdResp(const JsonNode& results, LoginCmdOutput* ou
             handleGetAllRequestCmdResp(result, &out->requests);
         }
     }
+    return answered;
 }
 
 void RespHandler::handleRegisterCmdResp(const JsonNode& r, RegisterCmdOutput* out) {

@@ -65,8 +65,13 @@ public:
     // batch of one "login" hands every result to the login bundle; a batch that holds "login"
     // among other commands is parsed command by command: each other command takes the first
     // result of its own name, and the login bundle gets the rest.
+    //
+    // A command that no result fills (a login bundle without its "login" result) gets
+    // ERRNO_CONNECTION_FAILED, and so does the batch unless a server-wide error decides it.
+    // A reply nested deeper than engine::JSON_MAX_DEPTH is refused while it is read.
     bool handleResponse(const std::string& reply, const std::vector<Cmd*>& batch);
-    void handleAResp(const JsonNode& result, Cmd* cmd);
+    // True when the result was parsed into the command's record.
+    bool handleAResp(const JsonNode& result, Cmd* cmd);
 
     int getLastErrorNO() const { return m_lastErrorNO.load(std::memory_order_acquire); }
     void setLastErrorNO(int errorNO);
@@ -74,8 +79,9 @@ public:
     // The "results" array of the last reply.
     const JsonNode& getResults() const { return m_results; }
 
-    // The login bundle: each element is routed by its own "cmd" to the part of that name.
-    void handleLoginCmdResp(const JsonNode& results, LoginCmdOutput* out);
+    // The login bundle: each element is routed by its own "cmd" to the part of that name. True
+    // when the bundle held the "login" result itself.
+    bool handleLoginCmdResp(const JsonNode& results, LoginCmdOutput* out);
 
     void handleRegisterCmdResp(const JsonNode& result, RegisterCmdOutput* out);
     void handleCheckDataVersionCmdResp(const JsonNode& result, CheckDataVersionCmdOutput* out);
@@ -134,7 +140,9 @@ private:
     int readErrorPair(const JsonNode& result, CmdOutput* out);
     // "time_now" and "time_next" of a login or a weekly rank row.
     void readServerClock(const JsonNode& node);
-    void parseBatchWithLogin(const JsonNode& results, const std::vector<Cmd*>& batch);
+    // Notes in `filled` which commands a result was parsed into.
+    void parseBatchWithLogin(const JsonNode& results, const std::vector<Cmd*>& batch,
+                             std::vector<bool>& filled);
 
     std::atomic<int> m_lastErrorNO{0};
     int m_serverWideErrorNO = 0;

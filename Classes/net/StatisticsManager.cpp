@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "frame/Settings.h"
 #include "net/CurlGlobal.h"
+#include "net/JsonText.h"
 
 namespace {
 constexpr const char* TAG = "StatisticsManager";
@@ -68,8 +70,10 @@ void StatisticsManager::setRetryWait(RetryWait wait) {
 }
 
 void StatisticsManager::addTask(const JsonNode& event) {
-    const std::string text = event.dump();
-    engine::log(TAG, "addTask:%s", text.c_str());
+    const std::string text = jsonText(event);
+    // The event carries the device's identifiers: only the network log may show them.
+    if (Settings::getInstance()->getBool(Settings::NETWORK_LOG, false))
+        engine::log(TAG, "addTask:%s", text.c_str());
     std::thread finished;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

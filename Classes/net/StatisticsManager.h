@@ -50,7 +50,8 @@ public:
     void init(const char* url);
     std::string getUrl() const;
 
-    // Queues the event's compact text (logged) and starts the worker when none runs.
+    // Queues the event's compact text (logged while the network_log setting is on) and starts the
+    // worker when none runs.
     void addTask(const JsonNode& event);
     // The device fields: "pkg", "pkg_version", "device_model", "imei", "android_id", "sdk_int",
     // "country" and "checksum".

@@ -27,12 +27,14 @@ bool isRegularFile(const std::string& path) {
 void makeDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) log("FileUtils", "cannot create writable directory %s: %s", path.c_str(), error.message().c_str());
+    if (error)
+        log("FileUtils", "cannot create writable directory %s: %s", path.c_str(), error.message().c_str());
 }
 
 std::string defaultWritablePath() {
     const char* home = std::getenv("HOME");
-    std::string base = home && *home ? std::string(home) + "/.local/share/brindlecaskorn" : "/tmp/brindlecaskorn";
+    std::string base =
+        home && *home ? std::string(home) + "/.local/share/brindlecaskorn" : "/tmp/brindlecaskorn";
     return withSlash(base);
 }
 }  // namespace
@@ -52,7 +54,8 @@ void FileUtils::reset() {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     m_searchPaths.clear();
-    for (const auto& p : paths) m_searchPaths.push_back(withSlash(p));
+    for (const auto& p : paths)
+        m_searchPaths.push_back(withSlash(p));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -102,9 +105,16 @@ bool FileUtils::isFileExist(const std::string& path) const {
 bool FileUtils::getFileData(const std::string& path, std::vector<uint8_t>& out) const {
     out.clear();
     const std::string full = resolve(path);
+    // A folder opens as a stream but throws on its first read.
+    if (!isRegularFile(full)) return false;
     std::ifstream in(full, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        out.clear();
+        return false;
+    }
     if (in.bad()) {
         out.clear();
         return false;

@@ -23,13 +23,13 @@
 #include "frame/widgets/AnimatedSprite.h"
 
 void RecordingTerminal::onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) {
-    heard.push_back(HeardSignal{from, signal, engine::RefPtr<engine::Ref>(payload)});
+    heard.push_back(BattleSignal{from, signal, engine::RefPtr<engine::Ref>(payload)});
     if (answer) answer(from, signal, payload);
 }
 
 int RecordingTerminal::count(SIGNAL signal) const {
     return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                          [signal](const HeardSignal& h) { return h.signal == signal; }));
+                                          [signal](const BattleSignal& h) { return h.signal == signal; }));
 }
 
 void WorldDouble::onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) {

@@ -20,7 +20,7 @@ class ZombieDriver;
 class Shooter;
 
 // One signal as a test double heard it.
-struct HeardSignal {
+struct BattleSignal {
     TERMINAL from;
     SIGNAL signal;
     engine::RefPtr<engine::Ref> payload;
@@ -31,7 +31,7 @@ class RecordingTerminal : public SignalTerminal {
 public:
     void onSignal(TERMINAL from, SIGNAL signal, engine::Ref* payload) override;
     int count(SIGNAL signal) const;
-    std::vector<HeardSignal> heard;
+    std::vector<BattleSignal> heard;
     std::function<void(TERMINAL, SIGNAL, engine::Ref*)> answer;
 };
 
@@ -60,6 +60,7 @@ public:
     int gone = 0;
     int processTotal = 0;
     int processComplete = 0;
+    int getMissionTypeLevel() const override { return 1; }
     int getProcessTotal() override { return processTotal; }
     int getProcessComplete() override { return processComplete; }
     void setKills(int kills) { m_kills = kills; }

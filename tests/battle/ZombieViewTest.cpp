@@ -305,7 +305,7 @@ TEST_F(ZombieViewTest, AThrowersBrickHurtsOnlyWhenItLands) {
     ZombieView* brick = nullptr;
     ASSERT_TRUE(runUntil(
         [&] {
-            for (const HeardSignal& h : m_game->heard) {
+            for (const BattleSignal& h : m_game->heard) {
                 auto* view = dynamic_cast<ZombieView*>(h.payload.get());
                 if (h.signal == SIG_NEW_ZOMBIE && view && view->isObject()) brick = view;
             }

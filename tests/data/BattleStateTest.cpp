@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "DataTest.h"
 #include "battle/BaseMission.h"
 #include "battle/Shooter.h"
@@ -9,11 +14,13 @@
 #include "data/Player.h"
 #include "data/SaveKeys.h"
 #include "data/SaveStore.h"
+#include "engine/audio/recording/RecordingAudioEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "frame/RandomManager.h"
 #include "frame/SignalDispatcher.h"
+#include "frame/SoundPlayer.h"
 #include "vs/BattleMission.h"
 
 using platform::JavaValue;
@@ -22,6 +29,9 @@ namespace {
 
 class CountingMission : public BaseMission {
 public:
+    int getMissionTypeLevel() const override { return 0; }
+    int getProcessTotal() override { return 0; }
+    int getProcessComplete() override { return 0; }
     void reset() override { ++resets; }
     int resets = 0;
 };
@@ -123,6 +133,56 @@ TEST_F(BattleStateTest, ABattleRegistersItsActorsAndCleaningRemovesThem) {
     for (TERMINAL slot : {TERM_ZOMBIE_DRIVER, TERM_SHOOTER, TERM_MISSION})
         EXPECT_EQ(SignalDispatcher::getTerminal(slot), nullptr) << slot;
     EXPECT_EQ(mission->getReferenceCount(), 1u);
+}
+
+// The battle state with the sound player on a recording backend, on the fixture's clock.
+class BattleSoundTest : public BattleStateTest {
+protected:
+    void SetUp() override {
+        BattleStateTest::SetUp();
+        auto audio = std::make_unique<engine::RecordingAudioEngine>();
+        m_audio = audio.get();
+        engine::AudioEngine::setBackend(std::move(audio));
+        SoundPlayer::reset();
+        SoundPlayer::setClock([this] { return static_cast<int64_t>(std::llround(m_now * 1000.0)); });
+        Player::setSoundEnabled(true);
+    }
+    void TearDown() override {
+        BattleStateTest::TearDown();
+        SoundPlayer::setClock(nullptr);
+        SoundPlayer::reset();
+        engine::AudioEngine::setBackend(nullptr);
+    }
+    std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> paths;
+        for (const engine::AudioCall& call : m_audio->callsOf("playEffect"))
+            paths.push_back(call.path);
+        return paths;
+    }
+
+    engine::RecordingAudioEngine* m_audio = nullptr;  // owned by the audio engine
+};
+
+TEST_F(BattleSoundTest, LeavingTheBattleCancelsAPendingReload) {
+    for (float& size : GUN_PROPERTY[GUN_M9][GPI_MAGAZINE_SIZE])
+        size = 10.f;
+    for (float& time : GUN_PROPERTY[GUN_M9][GPI_RELOAD])
+        time = 2.f;  // three plays of the reload sound
+    GameData::loadSelectedGun();
+    GunData* gun = GameData::getSelectedGunOne();
+    gun->setBulletCount(50, false);
+    gun->setBulletInMagazineCount(3);
+    GameData::notifyStart();
+    ASSERT_TRUE(gun->reload());
+
+    GameData::clean();
+    frames(240);  // four seconds in the menu
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Audio/reloading.ogg"})
+        << "only the play the reload began with";
+    EXPECT_FALSE(gun->isReloading());
+    EXPECT_EQ(gun->getBulletInMagazineCount(), 3);
+    EXPECT_EQ(gun->getBulletCount(), 50);
+    EXPECT_TRUE(gun->reload()) << "the next battle can reload";
 }
 
 TEST_F(BattleStateTest, AVsBattleSeedsItsStreamsFromTheReport) {

@@ -57,7 +57,9 @@ TEST_F(FileUtilsTest, FileDataIsReadWholeAndAFailureLeavesNothing) {
     EXPECT_EQ(data, (std::vector<uint8_t>{'b', 0, 'i', 'n'}));
     EXPECT_TRUE(files()->isFileExist("b.txt"));
 
-    for (const char* name : {"none.txt", "folder.png", ""}) {
+    // The absolute path of a folder too: it opens as a stream but cannot be read.
+    const std::string folder = m_root + "/base/folder.png";
+    for (const char* name : {"none.txt", "folder.png", "", folder.c_str()}) {
         SCOPED_TRACE(name);
         data = {1, 2, 3};
         EXPECT_FALSE(files()->getFileData(name, data));

@@ -265,7 +265,111 @@ TEST_F(LayerRoutingTest, ALayerLeavingTheSceneGetsNeitherTheEndNorTheCancellatio
     touchCancel(2, 400, 300);
     frame();  // freed here; nothing may still point at it
     touchMove(1, 210, 175);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"leaving began", "a selected", "leaving began"}));
+    EXPECT_EQ(m_log,
+              (std::vector<std::string>{"leaving began", "a selected", "leaving began", "a unselected"}));
+}
+
+TEST_F(LayerRoutingTest, ALayerThatLeavesWhileItsButtonIsHeldComesBackWithWorkingButtons) {
+    engine::RefPtr<Layer> layer(place(Layer::create()));
+    ProbeButton* button = addButton(layer.get(), "a");
+    touchDown(1, 200, 175);
+    ASSERT_TRUE(button->isSelected());
+    layer->removeFromParent();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"a selected", "a unselected"}));
+    EXPECT_FALSE(button->isSelected()) << "the held button gets its normal look back";
+    EXPECT_FALSE(layer->getMenuDispatcher().isTracking());
+    EXPECT_EQ(layer->getMenuDispatcher().getSelectedItem(), nullptr);
+    touchUp(1, 200, 175);
+    frame();
+
+    m_log.clear();
+    m_scene->addChild(layer.get());
+    tap(200, 175, 2);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"a selected", "a unselected", "a activated"}));
+}
+
+// Each layer of a nested group covers the same rectangle and has a button under the tap, so the
+// button that answers tells which layer the stack puts first: it must be the innermost one.
+TEST_F(LayerRoutingTest, NestedLayersTable) {
+    enum Step {
+        FIRST_ENTRY,
+        FIRST_ENTRY_MADE_INNERMOST_FIRST,
+        REMOVED_AND_READDED,
+        MOVED_TO_TOP,
+        SIBLING_MOVED_ABOVE
+    };
+    const char* const STEP_NAMES[] = {"first entry", "first entry, made innermost first",
+                                      "removed and re-added", "moved to top", "a sibling moved above"};
+    struct Case {
+        int depth;  // layers inside the outermost one
+        Step step;
+        std::string reached;
+    };
+    const Case cases[] = {
+        {1, FIRST_ENTRY, "p1"},
+        {1, FIRST_ENTRY_MADE_INNERMOST_FIRST, "p1"},
+        {1, REMOVED_AND_READDED, "p1"},
+        {1, MOVED_TO_TOP, "p1"},
+        {1, SIBLING_MOVED_ABOVE, "s1"},
+        {2, FIRST_ENTRY, "p2"},
+        {2, FIRST_ENTRY_MADE_INNERMOST_FIRST, "p2"},
+        {2, REMOVED_AND_READDED, "p2"},
+        {2, MOVED_TO_TOP, "p2"},
+        {2, SIBLING_MOVED_ABOVE, "s2"},
+    };
+    // Layers "<prefix>0" (outermost) to "<prefix><depth>", each inside the one before.
+    const auto group = [this](const std::string& prefix, int depth, bool innermostFirst) {
+        std::vector<Layer*> layers(static_cast<std::size_t>(depth) + 1);
+        for (int n = 0; n <= depth; ++n) {
+            const int level = innermostFirst ? depth - n : n;
+            Layer* layer = Layer::create();
+            layer->setContentSize(engine::Size(400, 300));
+            addButton(layer, prefix + std::to_string(level));
+            layers[static_cast<std::size_t>(level)] = layer;
+        }
+        for (int level = 1; level <= depth; ++level) {
+            layers[static_cast<std::size_t>(level)]->setPosition(200, 150);  // centred in its parent
+            layers[static_cast<std::size_t>(level) - 1]->addChild(layers[static_cast<std::size_t>(level)]);
+        }
+        layers[0]->setPosition(300, 250);
+        return layers[0];
+    };
+    for (const Case& c : cases) {
+        UILayerManager::getInstance()->clean();
+        m_scene->removeAllChildren();
+        frame();
+        const bool siblingLast = c.step == MOVED_TO_TOP;
+        Layer* sibling = siblingLast ? nullptr : group("s", c.depth, false);
+        if (sibling) m_scene->addChild(sibling);
+        engine::RefPtr<Layer> outer(group("p", c.depth, c.step == FIRST_ENTRY_MADE_INNERMOST_FIRST));
+        m_scene->addChild(outer.get());
+        if (siblingLast) {
+            sibling = group("s", c.depth, false);
+            m_scene->addChild(sibling);
+        }
+        frame();
+        switch (c.step) {
+            case REMOVED_AND_READDED:
+                outer->removeFromParent();
+                frame();
+                m_scene->addChild(outer.get());
+                break;
+            case MOVED_TO_TOP:
+                UILayerManager::getInstance()->moveLayerToTop(outer.get());
+                break;
+            case SIBLING_MOVED_ABOVE:
+                UILayerManager::getInstance()->moveLayerToTop(sibling);
+                break;
+            default:
+                break;
+        }
+        frame();
+        m_log.clear();
+        tap(200, 175);
+        EXPECT_EQ(m_log, (std::vector<std::string>{c.reached + " selected", c.reached + " unselected",
+                                                   c.reached + " activated"}))
+            << "depth " << c.depth << ", " << STEP_NAMES[c.step];
+    }
 }
 
 TEST_F(LayerRoutingTest, ALayerThatClosesItselfWhileClaimingKeepsNoClaim) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ReplyBodies.h"
 #include "engine/base/Log.h"
 #include "frame/Settings.h"
 #include "net/BaseNet.h"
@@ -362,6 +364,76 @@ TEST_F(BaseNetTest, ATransportFailureSwitchesTheBattleServerToItsFallbackForGood
     peer.start();
     ASSERT_EQ(get(peer.url("/ok"))->code, RC_OK);
     EXPECT_EQ(ReportManager::REPORT_URL.get(), FALLBACK_SCRIPT);
+}
+
+// Without a fallback host there is nothing to switch to: the addresses stay, and no address
+// without a host ("http://:48082...") is ever made.
+TEST_F(BaseNetTest, WithoutAFallbackHostATransportFailureKeepsTheAddresses) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const char*, const std::string& line) { lines.push_back(line); });
+    Settings::getInstance()->loadTexts(
+        R"({"battle_server_host": "primary.test", "battle_server_fallback_host": ""})", "");
+    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::closedPort()) + "/battle";
+    const auto outcome = get(closed);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, RC_NET_ERROR);
+    expectPrimaryEndpoints();
+    engine::setLogSink([](const char*, const std::string&) {});
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("no fallback host") != std::string::npos;
+    }));
+}
+
+// The bodies of GET and POST are capped like the game server's replies: past the cap, plain or
+// inflated, the transfer stops and the request fails on the way; the server's address stays.
+TEST_F(BaseNetTest, AGetOrPostBodyPastTheReplyCapStopsTheTransfer) {
+    constexpr std::size_t CAP = 256 * 1024;
+    Settings::getInstance()->loadTexts(
+        R"({"battle_server_host": "primary.test", "battle_server_fallback_host": "fallback.test",
+            "reply_limit_bytes": 262144})",
+        "");
+    std::atomic<std::size_t> streamed{0};
+    const std::string bomb = reply_bodies::gzipOfZeros(64 * 1024 * 1024);
+    HttpPeer peer;
+    peer.get("/stream", [&streamed](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [&streamed](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 64u * 1024 * 1024) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string piece(64 * 1024, 's');
+                                             if (!sink.write(piece.data(), piece.size())) return false;
+                                             streamed += piece.size();
+                                             return true;
+                                         });
+    });
+    peer.post("/bomb", [&bomb](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(bomb, "application/octet-stream");
+    });
+    peer.get("/cap", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(CAP, 'c'), "text/plain");
+    });
+    peer.start();
+
+    auto outcome = get(peer.url("/stream"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, RC_NET_ERROR);
+    EXPECT_FALSE(outcome->text);
+    EXPECT_LT(streamed.load(), 32u * 1024 * 1024);
+
+    BaseNet::request(peer.url("/bomb").c_str(), Inbox::callback, {{"a", "1"}}, REQUEST_POST);
+    outcome = Inbox::wait();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, RC_NET_ERROR);
+    EXPECT_FALSE(outcome->text);
+
+    outcome = get(peer.url("/cap"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, RC_OK);
+    EXPECT_EQ(outcome->text.value_or("").size(), CAP);
+    expectPrimaryEndpoints();
 }
 
 TEST_F(BaseNetTest, ADownloadFromAClosedPortIsATransportFailureToo) {

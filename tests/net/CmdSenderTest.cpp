@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "NetTest.h"
@@ -14,6 +16,7 @@
 #include "net/NetworkUpdater.h"
 #include "net/RespHandler.h"
 #include "net/boxes/ConnectionErrorMsgBox.h"
+#include "net/platform/JniUtils.h"
 
 using testing_support::GameServerPeer;
 
@@ -203,8 +206,8 @@ TEST_F(CmdSenderTest, WithoutNetworkNothingIsSentAndTheConnectionBoxFollows) {
     EXPECT_EQ(m_peer.requests().size(), 0u);
 }
 
-// The last error number starts afresh with each batch: a reply that parses nothing leaves 0,
-// not the failure of the batch before.
+// The last error number starts afresh with each batch: an empty batch whose reply parses nothing
+// leaves 0, not the failure of the batch before.
 TEST_F(CmdSenderTest, TheErrorNumberStartsAfreshWithEachBatch) {
     useSettings(closedUrl(), closedUrl());
     ASSERT_TRUE(sender()->sendCommands(1, sender()->getGetNewsCmd()));
@@ -216,13 +219,10 @@ TEST_F(CmdSenderTest, TheErrorNumberStartsAfreshWithEachBatch) {
     useSettings(m_peer.url(), m_peer.url());
     sender()->reset();  // back on the online endpoint
     m_peer.replyResults(Json::array());
-    const engine::RefPtr<Probe> probe = Probe::make();
-    GetNewsCmd* news = sender()->getGetNewsCmd();
-    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
-    ASSERT_TRUE(sender()->sendCommands(1, news));
+    ASSERT_TRUE(sender()->sendCommands(1, nullptr));
     ASSERT_TRUE(finishBatch());
     EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_OK);
-    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getNews"});
+    EXPECT_EQ(errorBox(), nullptr);
 }
 
 // A screen may close while its batch is in flight: the batch keeps the callback target alive.
@@ -315,6 +315,90 @@ TEST_F(CmdSenderTest, TheNetworkLogNeverShowsSecrets) {
     }
     EXPECT_TRUE(sawRequest);
     EXPECT_TRUE(sawReply);
+}
+
+// A typed text with a byte that is not UTF-8 still goes out: the byte travels as U+FFFD.
+TEST_F(CmdSenderTest, ATextThatIsNotUtf8IsSentWithTheReplacementCharacter) {
+    const engine::RefPtr<Probe> probe = Probe::make();
+    GetCDkeyRewardCmd* gift = sender()->getGetCDkeyRewardCmd(
+        "GIFT\xff"
+        "42");
+    gift->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, gift));
+    ASSERT_TRUE(finishBatch());
+    ASSERT_EQ(m_peer.envelopes().size(), 1u);
+    EXPECT_EQ(m_peer.envelopes()[0]["cmds"][0]["cdkey"],
+              "GIFT\xef\xbf\xbd"
+              "42");
+    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getCDkeyReward"});
+}
+
+// Whatever goes wrong while the envelope is made ends that batch as a transport failure, and
+// the sender takes the next batch once the box is closed.
+TEST_F(CmdSenderTest, AFailureWhileTheEnvelopeIsMadeEndsTheBatchAsATransportFailure) {
+    m_java->answer(
+        JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME, "()Ljava/lang/String;",
+        [](const platform::JavaArgs&) -> platform::JavaValue { throw std::runtime_error("no key"); });
+    const engine::RefPtr<Probe> probe = Probe::make();
+    int deleted = 0;
+    auto* news = new Counted<GetNewsCmd>(&deleted);
+    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    EXPECT_NO_THROW(sender()->sendCommands(1, news));
+    frame();
+    EXPECT_EQ(m_peer.requests().size(), 0u);
+    EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
+    auto* box = dynamic_cast<ConnectionErrorMsgBox*>(errorBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(probe->log.empty());
+    box->cancelCallback(nullptr);
+    EXPECT_EQ(deleted, 1);
+
+    m_java->answer(JniUtils::ACTIVITY_CLASS_NAME, JniUtils::ACTIVITY_GET_NEW_GUID_METHOD_NAME,
+                   "()Ljava/lang/String;", platform::JavaValue("guid-ok"));
+    GetNewsCmd* next = sender()->getGetNewsCmd();
+    next->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, next));
+    ASSERT_TRUE(finishBatch());
+    EXPECT_EQ(probe->log, std::vector<std::string>{"cmd:getNews"});
+}
+
+// Commands given beyond the count are not sent, and not leaked either.
+TEST_F(CmdSenderTest, CommandsBeyondTheCountAreReleased) {
+    int deleted = 0;
+    auto* sent = new Counted<GetNewsCmd>(&deleted);
+    auto* extra = new Counted<PingCmd>(&deleted);
+    ASSERT_TRUE(sender()->sendCommands(1, sent, extra));
+    EXPECT_EQ(deleted, 1);
+    ASSERT_TRUE(finishBatch());
+    EXPECT_EQ(deleted, 2);
+    ASSERT_EQ(m_peer.envelopes().size(), 1u);
+    EXPECT_EQ(m_peer.envelopes()[0]["cmds"].dump(), R"([{"cmd":"getNews"}])");
+}
+
+// A reply nested 20,000 levels deep is refused while it is read, with the network log on too.
+TEST_F(CmdSenderTest, AReplyNestedTooDeepIsRefusedBeforeItIsLogged) {
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    engine::setLogSink([&](const char*, const std::string& line) {
+        std::lock_guard<std::mutex> lock(linesMutex);
+        lines.push_back(line);
+    });
+    useSettings(m_peer.url(), m_peer.url(), R"({"network_log": true})");
+    GameServerPeer::Reply deep;
+    deep.body = R"({"results":[{"cmd":"getNews","errno":0,"x":)" + std::string(20000, '[') +
+                std::string(20000, ']') + "}]}";
+    m_peer.reply(deep);
+    const engine::RefPtr<Probe> probe = Probe::make();
+    GetNewsCmd* news = sender()->getGetNewsCmd();
+    news->setCallBackParams(probe.get(), cmd_selector(Probe::onCmd));
+    ASSERT_TRUE(sender()->sendCommands(1, news));
+    ASSERT_TRUE(finishBatch());
+    engine::setLogSink(nullptr);
+    EXPECT_TRUE(probe->log.empty());
+    EXPECT_EQ(RespHandler::getInstance()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
+    EXPECT_NE(dynamic_cast<ConnectionErrorMsgBox*>(errorBox()), nullptr);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("[[["), std::string::npos) << line.substr(0, 80);
 }
 
 // An https endpoint is spoken to in TLS only: the peer speaks plain HTTP, so it must never see

@@ -26,6 +26,7 @@
 #include "frame/UILayerManager.h"
 #include "menu/GiftSuperLayer.h"
 #include "net/IAPManager.h"
+#include "net/PendingPurchases.h"
 #include "net/StatisticsManager.h"
 #include "net/platform/ActivityNatives.h"
 #include "net/platform/JniUtils.h"
@@ -298,6 +299,32 @@ TEST_F(IAPManagerTest, ACancelledPurchaseCreditsNothingAndGivesUpTheWaitingOffer
     EXPECT_EQ(diamonds(), 20);
     EXPECT_EQ(game->signals.size(), 1u);
     EXPECT_TRUE(statisticsEvents().texts().empty());
+}
+
+// A cancellation gives up the waiting offer even when it finds no open purchase (a repeated or
+// late one, or an unknown product).
+TEST_F(IAPManagerTest, EveryCancellationGivesUpTheWaitingOffer) {
+    engine::RefPtr<GiftSuperLayer> offer(GiftSuperLayer::create());
+    for (const char* productId : {"diamond_300_1", "no_such_product"}) {
+        SCOPED_TRACE(productId);
+        IAPManager::m_pSender = offer.get();
+        IAPManager::getInstance()->cancelBuy(productId);
+        EXPECT_EQ(IAPManager::m_pSender, nullptr);
+    }
+}
+
+// The record of open purchases is read with the nesting limit: one of objects nested 20,000 levels
+// deep is unreadable, and purchases start afresh.
+TEST_F(IAPManagerTest, ARecordOfOpenPurchasesNestedTooDeepIsStartedAfresh) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += R"({"diamond_300_1":)";
+    deep += "1" + std::string(20000, '}');
+    Preferences::getInstance()->setStringForKey(PendingPurchases::KEY, deep);
+    EXPECT_EQ(PendingPurchases::count("diamond_300_1"), 0);
+    EXPECT_TRUE(logged("unreadable"));
+    buy("diamond_300_1");
+    EXPECT_EQ(diamonds(), 320);
 }
 
 TEST_F(IAPManagerTest, AStoreThatCannotBeReachedEndsThePurchaseAsCancelledInTheNextFrame) {

@@ -256,6 +256,53 @@ TEST_F(NetworkUpdaterTest, CancelDropsTheBatchWithoutItsCallbacksAndDisarmsTheFi
     EXPECT_EQ(m_probe->log, (std::vector<std::string>{"cmd:getNews", "cmd:ping"}));  // no "final"
 }
 
+// While a failed batch waits in its box, a new batch is refused (its commands released), so the
+// retry sends the batch the box is about; a box that leaves the scene without a retry drops its
+// batch as cancel does, and the sender takes batches again.
+TEST_F(NetworkUpdaterTest, ANewBatchIsRefusedWhileAFailedOneWaitsInItsBox) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retried" : "box removed");
+        m_probe->log.clear();
+        sender()->reset();
+        useSettings(closedUrl(), closedUrl());
+        int deleted = 0;
+        auto* failed = new Counted<GetNewsCmd>(&deleted);
+        failed->setCallBackParams(m_probe.get(), cmd_selector(Probe::onCmd));
+        armFinal();
+        ASSERT_TRUE(sender()->sendCommands(1, failed));
+        ASSERT_TRUE(finishBatch());
+        auto* box = dynamic_cast<ConnectionErrorMsgBox*>(errorBox());
+        ASSERT_NE(box, nullptr);
+
+        auto* refused = new Counted<BuyItemCmd>(&deleted);
+        refused->setCallBackParams(m_probe.get(), cmd_selector(Probe::onCmd));
+        EXPECT_FALSE(sender()->sendCommands(1, refused));
+        EXPECT_EQ(deleted, 1);
+        sender()->isServerAccessible(m_probe.get(), static_cast<CmdSender::SEL_PingHandler>(&Probe::onPing));
+        frame();
+        EXPECT_EQ(m_probe->log, std::vector<std::string>{"ping:false"});
+        EXPECT_TRUE(sender()->hasFailedBatch());
+
+        useSettings(closedUrl(), m_peer.url());
+        const std::size_t before = m_peer.requests().size();
+        if (retry) {
+            tapButton(box, 0);
+            ASSERT_TRUE(finishBatch());
+            EXPECT_EQ(m_probe->log, (std::vector<std::string>{"ping:false", "cmd:getNews", "final"}));
+            ASSERT_EQ(m_peer.envelopes().size(), before + 1);
+            EXPECT_EQ(m_peer.envelopes().back()["cmds"][0]["cmd"], "getNews");
+            continue;
+        }
+        box->removeFromParentAndCleanup(true);
+        EXPECT_FALSE(sender()->hasFailedBatch());
+        EXPECT_EQ(deleted, 2);
+        sendPair();
+        ASSERT_TRUE(finishBatch());
+        EXPECT_EQ(m_probe->log,
+                  (std::vector<std::string>{"ping:false", "cmd:getNews", "cmd:ping"}));  // no "final"
+    }
+}
+
 struct EndingCase {
     const char* what;
     int errorNO;

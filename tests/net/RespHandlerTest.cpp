@@ -1,9 +1,12 @@
 // Reply dispatch and the reply records, parsed from fixture replies on this thread.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "net/ErrorNO.h"
@@ -309,8 +312,9 @@ TEST_F(RespHandlerTest, ResultsArePairedWithCommandsInOrder) {
         ASSERT_TRUE(
             handler()->handleResponse(R"({"results":[{"cmd":"buyItem","errno":0,"gold":7}]})", b.list()));
         EXPECT_EQ(first->getOutput()->gold, 7);
+        EXPECT_EQ(first->getOutput()->errorNO, 0);
         EXPECT_EQ(second->getOutput()->gold, 0);
-        EXPECT_EQ(second->getOutput()->errorNO, 0);
+        EXPECT_EQ(second->getOutput()->errorNO, ERRNO_CONNECTION_FAILED);
     }
     {
         SCOPED_TRACE("more results than commands: the last command takes the rest");
@@ -335,18 +339,110 @@ TEST_F(RespHandlerTest, ResultsArePairedWithCommandsInOrder) {
             {"cmd":"getNews","errno":827,"version":1}]})",
                                               b.list()));
         EXPECT_EQ(mismatches(), 2);
-        EXPECT_EQ(news->getOutput()->errorNO, 0);
-        EXPECT_EQ(item->getOutput()->errorNO, 0);
-        EXPECT_EQ(handler()->getLastErrorNO(), ERRNO_OK);
+        EXPECT_EQ(news->getOutput()->errorNO, ERRNO_CONNECTION_FAILED);
+        EXPECT_EQ(item->getOutput()->errorNO, ERRNO_CONNECTION_FAILED);
+        EXPECT_EQ(item->getOutput()->gold, 0);
+        EXPECT_EQ(handler()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
     }
     {
         SCOPED_TRACE("a result without a name is skipped");
         Batch b;
         auto* news = b.add<GetNewsCmd>();
         ASSERT_TRUE(handler()->handleResponse(R"({"results":[{"errno":503,"version":1}]})", b.list()));
-        EXPECT_EQ(news->getOutput()->errorNO, 0);
-        EXPECT_EQ(handler()->getLastErrorNO(), ERRNO_OK);
+        EXPECT_EQ(news->getOutput()->errorNO, ERRNO_CONNECTION_FAILED);
+        EXPECT_EQ(news->getOutput()->version, 0);
+        EXPECT_EQ(handler()->getLastErrorNO(), ERRNO_CONNECTION_FAILED);
     }
+}
+
+// A command that no result fills has no answer: it gets the connection error, and so does the
+// batch, so no callback reads an empty record as a success.
+TEST_F(RespHandlerTest, ACommandThatNoResultFillsFailsAndSoDoesTheBatch) {
+    struct Case {
+        const char* what;
+        const char* results;
+        bool login;         // a batch of one login, else getCDkeyReward then ping
+        int first, second;  // the records' error numbers afterwards
+        int batch;
+    };
+    const int FAILED = ERRNO_CONNECTION_FAILED;
+    const Case cases[] = {
+        {"both answered", R"([{"cmd":"getCDkeyReward","errno":0,"cash":5},{"cmd":"ping","errno":0}])", false,
+         0, 0, 0},
+        {"an empty array", "[]", false, FAILED, FAILED, FAILED},
+        {"fewer results", R"([{"cmd":"getCDkeyReward","errno":0,"cash":5}])", false, 0, FAILED, FAILED},
+        {"the first mismatched", R"([{"cmd":"getNews","errno":0},{"cmd":"ping","errno":0}])", false, FAILED,
+         0, FAILED},
+        {"swapped", R"([{"cmd":"ping","errno":0},{"cmd":"getCDkeyReward","errno":0,"cash":5}])", false,
+         FAILED, FAILED, FAILED},
+        {"a server-wide error still decides", R"([{"cmd":"getCDkeyReward","errno":503}])", false, 503, FAILED,
+         503},
+        {"a login with its result", R"([{"cmd":"getPlayerInfo","errno":0},{"cmd":"login","errno":0}])", true,
+         0, 0, 0},
+        {"a login without its result", R"([{"cmd":"getPlayerInfo","errno":0,"lv":3}])", true, FAILED, 0,
+         FAILED},
+        {"a login with an empty array", "[]", true, FAILED, 0, FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handler()->beginBatch();
+        Batch b;
+        const std::string reply = std::string(R"({"results":)") + c.results + "}";
+        if (c.login) {
+            auto* login = b.add<LoginCmd>();
+            ASSERT_TRUE(handler()->handleResponse(reply, b.list()));
+            EXPECT_EQ(login->getOutput()->errorNO, c.first);
+        } else {
+            auto* gift = b.add<GetCDkeyRewardCmd>();
+            auto* ping = b.add<PingCmd>();
+            ASSERT_TRUE(handler()->handleResponse(reply, b.list()));
+            EXPECT_EQ(gift->getOutput()->errorNO, c.first);
+            EXPECT_EQ(ping->getOutput()->errorNO, c.second);
+            if (c.first == FAILED) {
+                EXPECT_EQ(gift->getOutput()->cash, 0);
+            }
+            if (c.second == FAILED) {
+                EXPECT_FALSE(ping->getOutput()->reachable);
+            }
+        }
+        EXPECT_EQ(handler()->getLastErrorNO(), c.batch);
+    }
+}
+
+// Nesting is refused while the reply is read, whatever it holds: 65 levels of arrays and objects
+// and more are no reply; 64 are.
+TEST_F(RespHandlerTest, AReplyNestedDeeperThan64LevelsIsRefusedWhileItIsRead) {
+    struct Case {
+        std::size_t levels;  // around "x", counting the reply's own three
+        bool accepted;
+    };
+    for (const Case& c : {Case{64, true}, Case{65, false}, Case{20000, false}}) {
+        SCOPED_TRACE(c.levels);
+        handler()->beginBatch();
+        Batch b;
+        auto* news = b.add<GetNewsCmd>();
+        const std::size_t inner = c.levels - 3;
+        const std::string reply = R"({"results":[{"cmd":"getNews","errno":0,"version":4,"x":)" +
+                                  std::string(inner, '[') + std::string(inner, ']') + "}]}";
+        EXPECT_EQ(handler()->handleResponse(reply, b.list()), c.accepted);
+        EXPECT_EQ(news->getOutput()->version, c.accepted ? 4 : 0);
+    }
+}
+
+// A record that no reply has filled holds zeros, in its arrays too.
+TEST_F(RespHandlerTest, ANewRecordHoldsZerosInItsArrays) {
+    auto inDirtyMemory = [](auto make) {
+        using C = decltype(make(nullptr));
+        alignas(std::max_align_t) unsigned char storage[sizeof(std::remove_pointer_t<C>)];
+        std::memset(storage, 0xab, sizeof storage);
+        auto* cmd = make(storage);
+        const auto data = cmd->getOutput()->data;
+        cmd->~Cmd();
+        return data;
+    };
+    EXPECT_EQ(inDirtyMemory([](void* at) { return new (at) SelectGunCmd(); }), (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(inDirtyMemory([](void* at) { return new (at) UnlockGunSlotCmd(); }),
+              (std::array<int, 2>{0, 0}));
 }
 
 // The batch's error number is the last result's, except that a server-wide error anywhere in the

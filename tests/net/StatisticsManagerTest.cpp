@@ -245,6 +245,54 @@ TEST_F(StatisticsManagerTest, TheShippedSettingsHoldASaltACapAndNoDownloadHost) 
     EXPECT_EQ(settings->getString(Settings::APK_DOWNLOAD_HOSTS, "x"), "");
 }
 
+// A device text with a byte that is not UTF-8 (the Java side reports what it finds) does not stop
+// the event: the byte travels as U+FFFD.
+TEST_F(StatisticsManagerTest, AnEventTextThatIsNotUtf8IsSentWithTheReplacementCharacter) {
+    m_java->answer(ACTIVITY, "getDeviceModel", "()Ljava/lang/String;", JavaValue("Model\xffX"));
+    TextInbox received;
+    StatisticsManager statistics;
+    statistics.setTransport([&received](const std::string& text) { return received.take(text); });
+    EXPECT_NO_THROW(statistics.onBuyAid("dev\xc3", 17, 3, 12, 1, 2, 300, 4));
+    const auto texts = received.waitFor(1);
+    ASSERT_EQ(texts.size(), 1u);
+    const JsonNode event = JsonNode::parse(texts[0]);
+    EXPECT_EQ(event["device_model"], "Model\xef\xbf\xbdX");
+    EXPECT_EQ(event["device_id"], "dev\xef\xbf\xbd");
+}
+
+// The queued event carries the device's identifiers: it reaches the log only when the network log
+// is switched on.
+TEST_F(StatisticsManagerTest, TheQueuedEventIsLoggedOnlyWithTheNetworkLogOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "network log on" : "network log off");
+        Settings::getInstance()->loadTexts(std::string(R"({"statistics_checksum_salt": ")") + SALT +
+                                               R"(", "network_log": )" + (on ? "true" : "false") + "}",
+                                           "");
+        std::vector<std::string> lines;
+        std::mutex linesMutex;
+        engine::setLogSink([&](const char*, const std::string& line) {
+            std::lock_guard<std::mutex> lock(linesMutex);
+            lines.push_back(line);
+        });
+        TextInbox received;
+        {
+            StatisticsManager statistics;
+            statistics.setTransport([&received](const std::string& text) { return received.take(text); });
+            statistics.onGuide("dev-77", 1, 1, 1);
+            ASSERT_EQ(received.waitFor(1).size(), 1u);
+        }
+        engine::setLogSink([](const char*, const std::string&) {});
+        int logged = 0;
+        for (const std::string& line : lines) {
+            if (line.find("356938035643809") == std::string::npos && line.find("dev-77") == std::string::npos)
+                continue;
+            ++logged;
+            EXPECT_EQ(line.rfind("addTask:", 0), 0u) << line;
+        }
+        EXPECT_EQ(logged, on ? 1 : 0);
+    }
+}
+
 // A transport that fails a given number of times for each event before it takes it.
 TEST_F(StatisticsManagerTest, EachEventIsRetriedWithGapsThatGrowToTheLastAndStartAgainForTheNext) {
     std::mutex mutex;

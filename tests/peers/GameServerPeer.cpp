@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace testing_support {
@@ -85,12 +86,49 @@ void GameServerPeer::answer(const httplib::Request& req, httplib::Response& res)
     if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     res.status = reply.status;
     if (!reply.location.empty()) res.set_header("Location", reply.location);
-    if (reply.gzip) {
+    if (!reply.contentEncoding.empty()) res.set_header("Content-Encoding", reply.contentEncoding);
+    if (reply.pieces > 0) {
+        stream(reply, res);
+    } else if (reply.gzip) {
         res.set_header("Content-Encoding", "gzip");
         res.set_content(gzip(reply.body), reply.contentType);
     } else {
         res.set_content(reply.body, reply.contentType);
     }
+}
+
+void GameServerPeer::stream(const Reply& reply, httplib::Response& res) {
+    // The provider runs after this returns: it keeps its own copy of the parts.
+    struct State {
+        std::string head, piece, tail;
+        std::size_t pieces = 0;
+        std::size_t sent = 0;  // pieces
+        bool headSent = false;
+    };
+    auto state = std::make_shared<State>();
+    state->head = reply.head;
+    state->piece = reply.piece;
+    state->tail = reply.tail;
+    state->pieces = reply.pieces;
+    res.set_chunked_content_provider(reply.contentType, [this, state](std::size_t, httplib::DataSink& sink) {
+        auto write = [&](const std::string& bytes) {
+            if (bytes.empty()) return true;
+            if (!sink.write(bytes.data(), bytes.size())) return false;
+            m_streamed += bytes.size();
+            return true;
+        };
+        if (!state->headSent) {
+            state->headSent = true;
+            return write(state->head);
+        }
+        if (state->sent < state->pieces) {
+            ++state->sent;
+            return write(state->piece);
+        }
+        if (!write(state->tail)) return false;
+        sink.done();
+        return true;
+    });
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -29,6 +31,16 @@ public:
         bool gzip = false;     // the body is sent gzip-compressed with "Content-Encoding: gzip"
         std::string location;  // a "Location" header
         int delayMs = 0;       // the answer waits this long first
+        // Sent as a "Content-Encoding" header over a body that is already encoded. The server
+        // compresses a body of a compressible type ("application/json", "text/...") once more
+        // when the client takes it compressed: give such bodies another type.
+        std::string contentEncoding;
+        // When `pieces` is not 0, the body is streamed in chunks instead: `head`, `piece` repeated
+        // `pieces` times, then `tail`, for as long as the client takes them.
+        std::string head;
+        std::string piece;
+        std::size_t pieces = 0;
+        std::string tail;
     };
     // Makes the reply from the envelope the client sent (null when the body is not JSON).
     using Responder = std::function<Reply(const Json& envelope)>;
@@ -51,16 +63,20 @@ public:
     static std::string gzip(const std::string& text);
 
     std::vector<HttpPeer::Seen> requests() { return m_http.requests(); }
+    // The bytes of streamed bodies the client has taken so far, all requests together.
+    std::size_t streamedBytes() const { return m_streamed.load(); }
     // The request bodies parsed (a body that is not JSON gives null).
     std::vector<Json> envelopes();
 
 private:
     void answer(const httplib::Request& req, httplib::Response& res);
+    void stream(const Reply& reply, httplib::Response& res);
 
     HttpPeer m_http;
     std::mutex m_mutex;
     std::deque<Reply> m_queue;
     Responder m_responder;
+    std::atomic<std::size_t> m_streamed{0};
 };
 
 }  // namespace testing_support

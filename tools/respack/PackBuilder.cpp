@@ -116,6 +116,9 @@ std::vector<std::string> PackBuilder::run() const {
         out.write(TuningDataWriter::SETTINGS_FILE, readBytes(source / TuningDataWriter::SETTINGS_FILE));
     for (const auto& [path, bytes] : tuningData)
         out.write(path, bytes);
+    // The local game server's first world travels with the pack, for the runner to seed from.
+    if (fs::is_regular_file(source / LOCAL_SERVER_WORLD))
+        out.write(LOCAL_SERVER_WORLD, readBytes(source / LOCAL_SERVER_WORLD));
 
     removeStale(out.written());
     if (!m_options.stampFile.empty()) {

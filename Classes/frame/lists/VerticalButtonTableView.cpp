@@ -11,7 +11,6 @@
 #include "frame/GameConstants.h"
 #include "frame/LayoutUtil.h"
 #include "frame/ResourceManager.h"
-#include "frame/UILayerManager.h"
 #include "frame/Utils.h"
 
 namespace {
@@ -51,8 +50,6 @@ void VerticalButtonTableView::onEnter() {
         initButtonTableView();
     } else {
         m_tableView->reloadData();
-        // The table entered before this panel and so sits below it on the layer stack.
-        UILayerManager::getInstance()->moveLayerToTop(m_tableView);
     }
     if (m_tableView) {
         const engine::Vec2 offset =

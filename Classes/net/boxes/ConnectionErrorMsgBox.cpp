@@ -16,8 +16,9 @@ void ConnectionErrorMsgBox::initOKButton() {
 
 void ConnectionErrorMsgBox::okCallback(engine::Ref*) {
     SoundPlayer::play(SND_CLICK);
-    close();
+    // Sent before the box goes: a box that leaves with its batch still waiting drops it.
     CmdSender::getInstance()->resend();
+    close();
 }
 
 void ConnectionErrorMsgBox::cancelCallback(engine::Ref*) {

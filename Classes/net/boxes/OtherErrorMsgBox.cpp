@@ -16,8 +16,9 @@ void OtherErrorMsgBox::initOKButton() {
 
 void OtherErrorMsgBox::okCallback(engine::Ref*) {
     SoundPlayer::play(SND_CLICK);
-    close();
+    // Sent before the box goes: a box that leaves with its batch still waiting drops it.
     CmdSender::getInstance()->resend();
+    close();
 }
 
 void OtherErrorMsgBox::exitCallback(engine::Ref*) {

@@ -12,6 +12,7 @@
 #include "frame/SoundPlayer.h"
 #include "frame/Utils.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
+#include "net/NetworkUpdater.h"
 
 namespace {
 const engine::Rect PANEL_CAPS(16.f, 16.f, 24.f, 34.f);
@@ -114,6 +115,12 @@ void UIMessageBox::initOKButton() {
 void UIMessageBox::okCallback(engine::Ref*) {
     SoundPlayer::play(SND_CLICK);
     close();
+}
+
+void UIMessageBox::onExit() {
+    UILayer::onExit();
+    // A network error box that goes without its retry takes its batch with it.
+    NetworkUpdater::getInstance()->errorBoxLeft(this);
 }
 
 bool UIMessageBox::onKeyBackClicked() {

@@ -29,6 +29,8 @@ public:
     // The buttons, in the order they were made (OK or retry first).
     const std::vector<engine::MenuItem*>& getButtons() const { return m_buttons; }
 
+    // Tells the network dispatcher, which drops the failed batch of a box that goes unanswered.
+    void onExit() override;
     bool onKeyBackClicked() override;
     virtual void initOKButton();
     virtual void okCallback(engine::Ref* sender);

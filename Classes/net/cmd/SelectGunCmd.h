@@ -6,7 +6,7 @@
 
 // The reply of "selectGun".
 struct SelectGunCmdOutput : CmdOutput {
-    std::array<int, 2> data;  // the two elements of "data"
+    std::array<int, 2> data{};  // the two elements of "data"
 };
 
 // Puts a gun into a loadout slot.

@@ -6,7 +6,7 @@
 
 // The reply of "unlockGunSlot".
 struct UnlockGunSlotCmdOutput : CmdOutput {
-    std::array<int, 2> data;  // the two elements of "data"
+    std::array<int, 2> data{};  // the two elements of "data"
     int gold = 0;
 };
 

@@ -1,20 +1,17 @@
 package com.mirel.framework;
 
 import bctest.CallLog;
+import bctest.StoredPreferences;
 import java.util.HashMap;
 import java.util.Map;
 
-// The preference store, in memory. Text values are recorded with their length in characters
-// (code points), so a test sees what Java received.
+// The preference store, in memory (bctest.StoredPreferences). Text values are recorded with their
+// length in characters (code points), so a test sees what Java received.
 public class PreferencesHelper {
-    private static final Map<String, Object> values = new HashMap<>();
     private static final Map<String, String> secure = new HashMap<>();
 
-    private static synchronized Object get(String key, Object fallback) {
-        Object value = values.get(key);
-        return value != null && value.getClass() == fallback.getClass() ? value : fallback;
-    }
-    private static synchronized void put(String key, Object value) { values.put(key, value); }
+    private static Object get(String key, Object fallback) { return StoredPreferences.get(key, fallback); }
+    private static void put(String key, Object value) { StoredPreferences.put(key, value); }
     private static String describe(String text) { return text + " [" + text.codePointCount(0, text.length()) + "]"; }
 
     public static boolean getBoolForKey(String key, boolean fallback) { CallLog.record("getBoolForKey", key, fallback); return (Boolean) get(key, fallback); }
