@@ -1,9 +1,14 @@
 #include "menu/BackgroundLayer.h"
 
+#include "battle/BaseMission.h"
+#include "battle/MissionManager.h"
+#include "battle/scene/GameScene.h"
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/base/Create.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelTTF.h"
+#include "engine/nodes/Scene.h"
 #include "frame/FontConstant.h"
 #include "frame/SoundPlayer.h"
 #include "menu/MenuButton.h"
@@ -35,12 +40,13 @@ bool BackgroundLayer::init() {
 bool BackgroundLayer::addChildItems() {
     m_title = engine::LabelTTF::create(TITLE, FontConstant::DEFAULT_TTFONT, TITLE_SIZE);
     const engine::Size buttonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
+    m_battleButton = MenuButton::create("Battle", buttonSize, [this] { startBattle(); });
     m_messageButton = MenuButton::create("Message", buttonSize, [this] { showMessage(); });
     m_musicButton = MenuButton::create("", buttonSize, [this] { switchMusic(); });
     m_heartBeatButton = MenuButton::create("", buttonSize, [this] { switchHeartBeat(); });
-    if (!m_title || !m_messageButton || !m_musicButton || !m_heartBeatButton) return false;
+    if (!m_title || !m_battleButton || !m_messageButton || !m_musicButton || !m_heartBeatButton) return false;
     addChild(m_title);
-    for (MenuButton* button : {m_messageButton, m_musicButton, m_heartBeatButton}) {
+    for (MenuButton* button : {m_battleButton, m_messageButton, m_musicButton, m_heartBeatButton}) {
         addChild(button);
         registerMenuItem(button);
     }
@@ -52,6 +58,7 @@ void BackgroundLayer::layout() {
     const engine::Size& size = getContentSize();
     const float x = size.width / 2.f;
     m_title->setPosition(x, size.height * 0.78f);
+    m_battleButton->setPosition(x, size.height * 0.65f);
     m_messageButton->setPosition(x, size.height * 0.52f);
     m_musicButton->setPosition(x, size.height * 0.38f);
     m_heartBeatButton->setPosition(x, size.height * 0.24f);
@@ -66,6 +73,18 @@ void BackgroundLayer::onEnter() {
 void BackgroundLayer::onExit() {
     if (GameData::s_backgroundLayer == this) GameData::s_isInUI = false;
     BlockLayer::onExit();
+}
+
+void BackgroundLayer::startBattle() {
+    MissionManager& missions = MissionManager::getInstance();
+    BaseMission* mission = missions.getMissionByIndex(0);
+    if (!mission) return;
+    GameData::setBattleGame(false);
+    missions.setCurrentMissionIndex(0);
+    GameData::setCurrentMission(mission);
+    GameData::resetGunMissionBullet();
+    SoundPlayer::stopBGMusic();
+    if (engine::Scene* battle = GameScene::scene()) engine::Director::getInstance()->replaceScene(battle);
 }
 
 void BackgroundLayer::showMessage() {
@@ -90,6 +109,12 @@ void BackgroundLayer::switchHeartBeat() {
 }
 
 void BackgroundLayer::updateCaptions() {
+    static const char* const TYPES[] = {"rescue", "survive", "boss"};
+    const BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
+    const int type = mission ? mission->getMissionType() : -1;
+    m_battleButton->setCaption(type >= 0 && type <= 2 ? std::string("Battle: ") + TYPES[type] + " " +
+                                                            std::to_string(mission->getMissionLevel())
+                                                      : "Battle");
     m_musicButton->setCaption(Player::isMusicEnabled() ? "Music: on" : "Music: off");
     m_heartBeatButton->setCaption(m_heartBeating ? "Heart beat: on" : "Heart beat: off");
 }
