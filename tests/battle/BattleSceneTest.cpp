@@ -54,6 +54,11 @@ void BattleSceneTest::SetUp() {
     Player::init();
     Player::setSoundEnabled(true);
     Player::setMusicEnabled(true);
+    // The battle's lessons are played only where a test asks for them (learnAgain).
+    Player::finishGuideMission();
+    Player::finishGuideOverheat();
+    Player::finishGuideShotHead();
+    Player::finishGuideAid();
     GameData::init();
     MissionManager::getInstance().initData();
 }
@@ -173,4 +178,9 @@ int BattleSceneTest::playsOf(const std::string& file) const {
     for (const engine::AudioCall& call : m_audio->callsOf("playEffect"))
         if (call.path == file) ++count;
     return count;
+}
+
+void BattleSceneTest::learnAgain(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        m_java->values[key] = platform::JavaValue(false);
 }

@@ -46,6 +46,9 @@ protected:
     // Leaves the battle for an empty scene and runs a frame (the battle scene exits).
     void leaveBattle();
 
+    // Unlearns the lessons of these save keys (SaveKeys::GUIDE_MISSION and the like).
+    void learnAgain(const std::vector<std::string>& keys);
+
     void touchBegin(int id, const engine::Vec2& point);
     void touchMove(int id, const engine::Vec2& point);
     void touchEnd(int id);
