@@ -41,6 +41,11 @@ protected:
     BaseMission* chooseFirstMission();
     // The battle scene run by the director, then frames until the loading screen has handed over.
     GameScene* startBattle();
+    // The first listed mission's battle, started.
+    GameScene* startFirstBattle() {
+        chooseFirstMission();
+        return startBattle();
+    }
     // Runs frames of DT until the predicate holds or the seconds have passed; true when it held.
     bool runUntil(const std::function<bool()>& done, float seconds);
     // Leaves the battle for an empty scene and runs a frame (the battle scene exits).
@@ -52,6 +57,15 @@ protected:
     void touchBegin(int id, const engine::Vec2& point);
     void touchMove(int id, const engine::Vec2& point);
     void touchEnd(int id);
+    // Touch id `id` pressed and lifted at the point.
+    void tapAt(int id, const engine::Vec2& point) {
+        touchBegin(id, point);
+        touchEnd(id);
+    }
+    // Lets the seconds pass.
+    void waitSeconds(float seconds) {
+        runUntil([] { return false; }, seconds);
+    }
     void back();
 
     bool logged(const std::string& text) const;
