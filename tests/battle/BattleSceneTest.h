@@ -13,6 +13,7 @@
 #include "platform/testing/RecordingJavaBackend.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/TextInbox.h"
 
 class BaseMission;
 class GameScene;
@@ -69,6 +70,8 @@ protected:
     void back();
 
     bool logged(const std::string& text) const;
+    // The statistics events of the process, caught instead of posted (cleared for each test).
+    static TextInbox& statistics();
     int playsOf(const std::string& file) const;
 
     std::shared_ptr<MemoryJavaSide> m_java = std::make_shared<MemoryJavaSide>();
