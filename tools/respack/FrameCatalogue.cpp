@@ -18,6 +18,10 @@ bool FrameDef::packed() const {
     return standalone() && endsWith(name, ".pvr");
 }
 
+bool FrameDef::jpeg() const {
+    return standalone() && endsWith(name, ".jpg");
+}
+
 std::string FrameDef::standalonePath() const {
     return packed() ? name.substr(0, name.size() - 4) + ".bin" : name;
 }
@@ -38,8 +42,9 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
 
         if (frame.standalone()) {
             if (!PackOutput::isPackPath(frame.name) ||
-                !(endsWith(frame.name, ".png") || endsWith(frame.name, ".pvr"))) {
-                line.fail("a picture of its own needs a relative path ending in .png or .pvr, not '" +
+                !(endsWith(frame.name, ".png") || endsWith(frame.name, ".pvr") ||
+                  endsWith(frame.name, ".jpg"))) {
+                line.fail("a picture of its own needs a relative path ending in .png, .jpg or .pvr, not '" +
                           frame.name + "'");
             }
         } else {

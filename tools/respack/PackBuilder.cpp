@@ -79,8 +79,12 @@ std::vector<std::string> PackBuilder::run() const {
         for (const FrameDef& frame : frames) {
             if (frame.standalone()) {
                 SurfacePtr picture = painter.paint(frame);
-                out.write(frame.standalonePath(), frame.packed() ? PackedPictureWriter::encode(picture.get())
-                                                                 : encodePng(picture.get()));
+                if (frame.packed())
+                    out.write(frame.standalonePath(), PackedPictureWriter::encode(picture.get()));
+                else if (frame.jpeg())
+                    out.write(frame.standalonePath(), encodeJpeg(picture.get(), JPEG_QUALITY));
+                else
+                    out.write(frame.standalonePath(), encodePng(picture.get()));
             } else {
                 auto& list = atlases[frame.atlas];
                 if (list.empty()) atlasOrder.push_back(frame.atlas);

@@ -22,6 +22,8 @@ struct PackOptions {
 class PackBuilder {
 public:
     static constexpr const char* PLACEHOLDER_FONT = "DejaVuSans.ttf";
+    // Standalone ".jpg" pictures.
+    static constexpr int JPEG_QUALITY = 90;
     static constexpr const char* LOCAL_SERVER_WORLD = "localserver/world.json";
 
     explicit PackBuilder(PackOptions options);
