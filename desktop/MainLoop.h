@@ -27,6 +27,8 @@ public:
     static constexpr int EXIT_GAME_ENDED = 3;
 
     void setScript(Script script);
+    // Headless: the seconds of the frame clock (one animation interval per frame drawn).
+    double getFrameTime() const { return m_virtualTime; }
     // The process's exit code: 0, 1 when a script step failed (the error is logged), or
     // EXIT_GAME_ENDED with one line saying so.
     int run();

@@ -18,6 +18,15 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return parsePositive(text.substr(0, x), width) && parsePositive(text.substr(x + 1), height);
 }
 
+// A decimal seed of at most 18 digits, so seed + 1 still fits.
+bool parseSeed(const std::string& text, int64_t& out) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::strtoll(text.c_str(), nullptr, 10);
+    return true;
+}
+
 }  // namespace
 
 bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error) {
@@ -54,6 +63,13 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
                 error = "--data-dir needs a folder";
                 return false;
             }
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            if (!parseSeed(text, out.seed)) {
+                error = "--seed wants a whole number of 0 or more (at most 18 digits), not \"" + text + "\"";
+                return false;
+            }
+            out.seeded = true;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return false;
@@ -69,11 +85,15 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 std::string RunnerOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--no-local-server]\n"
+           "       [--seed N]\n"
            "  --size WxH      frame size in pixels (default 1024x614)\n"
            "  --headless      draw offscreen, without a window (needs --script)\n"
-           "  --script FILE   run the steps of FILE (wait N, tap X Y, drag X1 Y1 X2 Y2 N, back,\n"
-           "                  shot FILE.png, quit); a headless run ends after the last step\n"
+           "  --script FILE   run the steps of FILE (wait N, tap X Y, hold X Y N,\n"
+           "                  drag X1 Y1 X2 Y2 N, back, shot FILE.png, quit); a headless run ends\n"
+           "                  after the last step\n"
            "  --data-dir DIR  the game's private files (default: a per-user folder)\n"
            "  --no-local-server  do not start the local game server: the settings' game-server\n"
-           "                  addresses are used as they are\n";
+           "                  addresses are used as they are\n"
+           "  --seed N        seeds every random draw from N; headless, the wall clock also starts\n"
+           "                  at a fixed moment and moves 1/60 s a frame, so a run repeats\n";
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The runner's command line:
 //   brindlecaskorn [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--no-local-server]
-//                  [--help]
+//                  [--seed N] [--help]
 struct RunnerOptions {
     static constexpr int DEFAULT_WIDTH = 1024;
     static constexpr int DEFAULT_HEIGHT = 614;
@@ -16,6 +17,8 @@ struct RunnerOptions {
     std::string scriptPath;   // steps to run; empty for none
     std::string dataDir;      // the writable directory; empty for the per-user one
     bool localServer = true;  // start the local game server on the settings' address
+    bool seeded = false;      // --seed given: the random streams (and, headless, the wall clock) repeat
+    int64_t seed = 0;
     bool help = false;
 
     // False, with a message naming the argument, when the command line is wrong.

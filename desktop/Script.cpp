@@ -47,6 +47,13 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         if (!(problem = wants(2, "a point: tap X Y")).empty()) return problem;
         if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y))
             return "the point is not two numbers";
+    } else if (verb == "hold") {
+        step.kind = ScriptStep::Kind::HOLD;
+        if (!(problem = wants(3, "a point and a frame count: hold X Y N")).empty()) return problem;
+        if (!toFloat(words[1], step.from.x) || !toFloat(words[2], step.from.y))
+            return "the point is not two numbers";
+        if (!toCount(words[3], 1, step.frames))
+            return "\"" + words[3] + "\" is not a frame count of 1 or more";
     } else if (verb == "drag") {
         step.kind = ScriptStep::Kind::DRAG;
         if (!(problem = wants(5, "two points and a frame count: drag X1 Y1 X2 Y2 N")).empty()) return problem;
@@ -67,7 +74,7 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, drag, back, shot, quit)";
+        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, quit)";
     }
     return std::string();
 }

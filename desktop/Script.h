@@ -7,12 +7,12 @@
 
 // One step of a runner script. Points are in design points (y up).
 struct ScriptStep {
-    enum class Kind { WAIT, TAP, DRAG, BACK, SHOT, QUIT };
+    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;       // in the script file
-    int frames = 0;     // WAIT: frames to run; DRAG: frames of moves
-    engine::Vec2 from;  // TAP, DRAG
+    int frames = 0;     // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
+    engine::Vec2 from;  // TAP, HOLD, DRAG
     engine::Vec2 to;    // DRAG
     std::string file;   // SHOT
 };
@@ -20,6 +20,7 @@ struct ScriptStep {
 // A runner script: one step per line, blank lines and lines starting with '#' skipped.
 //   wait N                  run N frames
 //   tap X Y                 press at (X, Y), release a frame later
+//   hold X Y N              press at (X, Y), keep the touch down N frames, release
 //   drag X1 Y1 X2 Y2 N      press at the first point, move to the second over N frames, release
 //   back                    the Back key
 //   shot FILE.png           the last drawn frame as a PNG

@@ -21,6 +21,15 @@ ScriptPlayer::Result ScriptPlayer::beforeFrame() {
                 m_host.touchUp(step.from);
                 next();
                 break;
+            case ScriptStep::Kind::HOLD:
+                if (m_progress == 0) m_host.touchDown(step.from);
+                if (m_progress < step.frames) {
+                    ++m_progress;
+                    return Result::RUN_FRAME;
+                }
+                m_host.touchUp(step.from);
+                next();
+                break;
             case ScriptStep::Kind::DRAG:
                 if (m_progress == 0) {
                     m_host.touchDown(step.from);

@@ -10,6 +10,7 @@
 #include "desktop/HostSetup.h"
 #include "desktop/LocalGameServer.h"
 #include "desktop/MainLoop.h"
+#include "desktop/RepeatableRun.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/Script.h"
 #include "engine/director/Director.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     JNI_OnLoad(nullptr, nullptr);
     MainLoop loop(*renderer, window, options.width, options.height);
     if (!options.scriptPath.empty()) loop.setScript(std::move(script));
+    if (options.seeded) {
+        RepeatableRun::seed(options.seed);
+        if (options.headless) RepeatableRun::fixWallClock([&loop] { return loop.getFrameTime(); });
+    }
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width,
                                                                 options.height);
     AccountStart::run();
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
 
     MainLoop::shutdown();
     localServer.reset();
+    RepeatableRun::restore();
     director->setRenderer(nullptr);
     HostSetup::uninstall();
     SDL_Quit();

@@ -1,40 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "battle/ZombieKinds.h"
 #include "data/TuningTables.h"
 #include "frame/JsonHelper.h"
 #include "frame/Object.h"
 
-enum ZombieRace {
-    ZR_CROW = 0,
-    ZR_BIG_CROW,
-    ZR_NURSE,
-    ZR_PUMPKIN_GIRL,
-    ZR_PIT_DOG,
-    ZR_COOL_BOY,
-    ZR_COWBOY,
-    ZR_HAMMER_MAN,
-    ZR_SHIELD,
-    ZR_SHIELD_BOSS,
-    ZR_COOL_BOY_BRICK,
-    ZR_COOL_BOY_BOMB,
-    ZR_BOMB_BODY,
-    ZR_MALE_GUN,
-    ZR_OBJECT_BRICK,  // 14-17 are objects: a thrown brick, a thrown bomb, the gift box, a grenade
-    ZR_OBJECT_BOMB,
-    ZR_OBJECT_BOX,
-    ZR_OBJECT_GRENADE,
-    ZR_COUNT,
-};
-
-// The data of one zombie or battle object. For now the hit-point tuning that the tuning-data
-// loader fills: a normal set from game.dat and a battle set from battle.dat.
+// The data of one zombie or battle object. For now what the missions build their prototypes
+// from: the four kinds, the hit points of a mission level and difficulty from the two tuning sets
+// (a normal one from game.dat, a battle one from battle.dat), and the seed of the zombie's own
+// random stream.
 class BaseZombie : public Object {
 public:
-    // Race names as they appear in resource paths and tuning keys.
-    static const char* const ZOMBIE_NAMES[ZR_COUNT];
-
     struct HpTuning {
         float base[ZR_COUNT] = {};
         float grow[ZR_COUNT] = {};
@@ -42,6 +21,31 @@ public:
         std::vector<LevelRange> factors;
         std::vector<LevelRange> bossFactors;
     };
+
+    // Sets the four kinds, a random seed of 0-2047, then initData(). The result is auto-released.
+    static BaseZombie* create(ZombieRace race, ZombieAbility ability, ZombieType type,
+                              ZombieAttackType attackType);
+    BaseZombie(ZombieRace race, ZombieAbility ability, ZombieType type, ZombieAttackType attackType);
+    // Every field, seed included.
+    BaseZombie(const BaseZombie& other);
+
+    // The hit points of the current mission's level (or the stored next mission level without a
+    // mission) at difficulty 2.
+    virtual void initData();
+    // Total hp and hp for a mission level and difficulty (0-4; 4 a boss mission), from the battle
+    // tuning set when `battle` is set.
+    virtual void reinitData(int level, int difficulty, bool battle);
+
+    float getHp() const { return m_hp; }
+    void setHp(float hp) { m_hp = hp; }
+    float getTotalHp() const { return m_totalHp; }
+    void setTotalHp(float hp) { m_totalHp = hp; }
+    ZombieRace getRace() const { return m_race; }
+    ZombieAbility getAbility() const { return m_ability; }
+    ZombieAttackType getAttackType() const { return m_attackType; }
+    ZombieType getType() const { return m_type; }
+    int64_t getRandomSeed() const { return m_randomSeed; }
+    void setRandomSeed(int64_t seed) { m_randomSeed = seed; }
 
     // Reads "zombie_hp_base", "zombie_hp_grow", "zombie_hp_grow_scale", "zombie_hp_factor" and
     // "boss_hp_factor" of a tuning-data root into the battle set or the normal one.
@@ -53,4 +57,12 @@ public:
 private:
     static HpTuning s_normalHp;
     static HpTuning s_battleHp;
+
+    float m_hp = 0.f;
+    float m_totalHp = 0.f;
+    ZombieRace m_race = ZR_CROW;
+    ZombieAbility m_ability = ZA_NONE;
+    ZombieAttackType m_attackType = ZAT_MELEE;
+    ZombieType m_type = ZT_NORMAL;
+    int64_t m_randomSeed = 0;
 };

@@ -14,15 +14,19 @@ enum HIT_AREA {
     HA_OBJECT = 6,
 };
 
-// One shot on its way through the battle. Only its hit area is here so far.
+// One shot on its way through the battle. Only its hit area and whether it was fatal are here
+// so far.
 class ShotBullet : public engine::Ref {
 public:
     static ShotBullet* create() { return engine::createWithInit<ShotBullet>(); }
     virtual bool init() { return true; }
 
+    bool isFatal() const { return m_fatal; }
+    void setFatal(bool fatal) { m_fatal = fatal; }
     HIT_AREA getHitArea() const { return m_hitArea; }
     void setHitArea(HIT_AREA area) { m_hitArea = area; }
 
 private:
+    bool m_fatal = false;
     HIT_AREA m_hitArea = HA_NULL;
 };

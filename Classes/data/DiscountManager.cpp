@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "data/SaveKeys.h"
 #include "data/SaveStore.h"
 #include "data/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "frame/Preferences.h"
+#include "frame/Utils.h"
 
 std::string DiscountManager::s_WriteablePath;
 
@@ -33,8 +33,8 @@ void DiscountManager::checkSpecialOffer() {
         return;
     }
     if (elapsed > getSpecialMinGapTime()) {
-        srand48(static_cast<long>(now));
-        if (lrand48() / 2147483648.0 < SPECIAL_ODDS) {
+        Utils::seedRandom(static_cast<long>(now));
+        if (Utils::randomFraction() < SPECIAL_ODDS) {
             saveSpecialOfferTime();
             m_specialOn = true;
         }

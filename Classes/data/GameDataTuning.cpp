@@ -10,6 +10,7 @@
 #include "data/TuningDataSigner.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/files/BoundedJson.h"
 #include "engine/files/FileUtils.h"
 #include "frame/Settings.h"
 #include "net/platform/JniUtils.h"
@@ -26,8 +27,14 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-JsonNode parseObject(const std::string& text) {
-    JsonNode root = JsonNode::parse(text, nullptr, false);
+// The tuning data as an object, or a null node. Nesting deeper than any real file is refused
+// while it is read (`origin` names the text in that log line): a deep tree overflows the stack
+// when it is copied.
+JsonNode parseObject(const std::string& text, const char* origin) {
+    bool tooDeep = false;
+    JsonNode root = engine::parseBoundedJson<JsonNode>(text, &tooDeep);
+    if (tooDeep)
+        engine::log(TAG, "%s is nested deeper than %d levels; it is refused", origin, engine::JSON_MAX_DEPTH);
     if (root.is_discarded() || !root.is_object()) return JsonNode();
     return root;
 }
@@ -102,7 +109,8 @@ void GameData::useJsonInit() {
 void GameData::readBattleData() {
     if (s_battleDataRead) return;
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const JsonNode root = parseObject(files->getStringFromFile(files->fullPathForFilename(BATTLE_DATA_FILE)));
+    const JsonNode root =
+        parseObject(files->getStringFromFile(files->fullPathForFilename(BATTLE_DATA_FILE)), BATTLE_DATA_FILE);
     if (root.is_null()) return;  // tried again at the next load
     std::string reason;
     const JsonNode& weapons = JsonHelper::optNode(root, "weapon");
@@ -146,7 +154,7 @@ bool GameData::loadPrivateCopy() {
         refuse(path);
         return false;
     }
-    const JsonNode root = parseObject(check.json);
+    const JsonNode root = parseObject(check.json, GAME_DATA_FILE);
     if (root.is_null()) {
         engine::log(TAG, "game.dat passed its digest test but is not a JSON object");
         refuse(path);
@@ -168,7 +176,7 @@ bool GameData::loadPrivateCopy() {
 
 void GameData::onUpdateDone(const std::string& text) {
     engine::log(TAG, "updating game.dat get:%s", text.c_str());
-    const JsonNode root = parseObject(text);
+    const JsonNode root = parseObject(text, "the game.dat update");
     if (root.is_null()) {
         engine::log(TAG, "updating game.dat error: json no valid");
         return;

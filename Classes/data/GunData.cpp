@@ -10,6 +10,7 @@
 #include "data/SaveKeys.h"
 #include "data/SaveStore.h"
 #include "data/WallClock.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "frame/Preferences.h"
@@ -39,19 +40,50 @@ bool isSingleValue(int property) {
            property == GPI_COOL_DOWN_CASH;
 }
 
-void fillTable(GunTable& table, const JsonNode& weapons) {
+// How large each property may be, in the order of GPI_KEY. Counts and prices become ints, and the
+// star counts and reload sounds are ints made from the others, so every bound keeps them far
+// inside the int range. (What is not positive where it must be is checkJson's to refuse.)
+constexpr double PROPERTY_MAX[GUN_PROPERTY_COUNT] = {
+    10000,  // unlock level
+    1.0e8,  // diamonds
+    1.0e8,  // cash
+    10000,  // bullets a magazine
+    1.0e8,  // cash a magazine
+    1,      // fatal-hit chance
+    1.0e6,  // damage
+    1.0e6,  // rounds a minute
+    3600,   // reload seconds
+    1.0e8,  // cash to cool down
+};
+
+// A number of the tuning data inside the property's range [-max, max]; one outside is clamped to
+// it with a log line when `report` is set.
+float inRange(double value, int id, int property, bool report) {
+    const double max = PROPERTY_MAX[property];
+    const double clamped = std::clamp(value, -max, max);
+    if (clamped != value && report)
+        engine::log("GunData", "gun %d: \"%s\" of %g is out of its range (-%g to %g); %g is used", id,
+                    GPI_KEY[property], value, max, max, clamped);
+    return static_cast<float>(clamped);
+}
+
+void fillTable(GunTable& table, const JsonNode& weapons, bool report) {
     for (int id = GUN_FIRST; id <= GUN_LAST; ++id) {
         const JsonNode& gun = JsonHelper::optNode(weapons, std::to_string(id));
         for (int property = 0; property < GUN_PROPERTY_COUNT; ++property) {
             if (isSingleValue(property)) {
-                const float value = std::trunc(JsonHelper::optFloat(gun, GPI_KEY[property], 0.f));
+                auto single = gun.find(GPI_KEY[property]);
+                const double value =
+                    single != gun.end() && single->is_number() ? std::trunc(single->get<double>()) : 0.0;
+                const float checked = inRange(value, id, property, report);
                 for (int level = 0; level < GUN_LEVEL_COUNT; ++level)
-                    table[id][property][level] = value;
+                    table[id][property][level] = checked;
                 continue;
             }
             const JsonNode& values = JsonHelper::optArray(gun, GPI_KEY[property]);
             for (std::size_t level = 0; level < values.size() && level < GUN_LEVEL_COUNT; ++level)
-                if (values[level].is_number()) table[id][property][level] = values[level].get<float>();
+                if (values[level].is_number())
+                    table[id][property][level] = inRange(values[level].get<double>(), id, property, report);
         }
     }
 }
@@ -136,13 +168,13 @@ void GunData::initData(GunData* other) {
 // ---- Tables ----
 
 void GunData::initFromJson(const JsonNode& weapons, bool vs) {
-    fillTable(vs ? BATTLE_GUN_PROPERTY : GUN_PROPERTY, weapons);
+    fillTable(vs ? BATTLE_GUN_PROPERTY : GUN_PROPERTY, weapons, true);
 }
 
 bool GunData::checkJson(const JsonNode& weapons, bool vs, std::string& reason) {
     GunTable filled;
     std::memcpy(filled, vs ? BATTLE_GUN_PROPERTY : GUN_PROPERTY, sizeof filled);
-    fillTable(filled, weapons);
+    fillTable(filled, weapons, false);  // what is out of range is reported when the tables are filled
     for (int id = GUN_FIRST; id <= GUN_LAST; ++id)
         for (int property : {GPI_MAGAZINE_SIZE, GPI_RELOAD, GPI_FIRE_RATE})
             for (int level = 0; level < GUN_LEVEL_COUNT; ++level)

@@ -25,6 +25,8 @@ public:
     static GunData* create(GunData* other);
 
     // Fills GUN_PROPERTY (or BATTLE_GUN_PROPERTY for `vs`) from the tuning data's "weapon" object.
+    // A number beyond its property's bound either way (e.g. 10000 bullets a magazine, 1 for the
+    // fatal-hit chance, 3600 s to reload) is clamped to it with a log line.
     static void initFromJson(const JsonNode& weapons, bool vs);
     // False, with the reason, when the object would leave a gun with a magazine size, reload time
     // or firing rate of 0 or less at some level once filled into the table.

@@ -1,5 +1,6 @@
 #include "frame/JsonHelper.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -77,7 +78,14 @@ int64_t JsonHelper::optLong(const JsonNode& node, const std::string& key, int64_
 
 float JsonHelper::optFloat(const JsonNode& node, const std::string& key, float defaultValue) {
     const JsonNode* value = member(node, key);
-    return value && value->is_number() ? value->get<float>() : defaultValue;
+    return value ? asFloat(*value, defaultValue) : defaultValue;
+}
+
+float JsonHelper::asFloat(const JsonNode& value, float defaultValue) {
+    if (!value.is_number()) return defaultValue;
+    // A double beyond the float range has no float value to convert to.
+    const double v = value.get<double>();
+    return std::fabs(v) <= static_cast<double>(FLT_MAX) ? static_cast<float>(v) : defaultValue;
 }
 
 std::string JsonHelper::optString(const JsonNode& node, const std::string& key) {

@@ -10,7 +10,8 @@ using JsonNode = nlohmann::ordered_json;
 // Optional fields of JSON objects with defaults. A key is looked up among the members of an
 // object node; any other node has no members. A member of the wrong type counts as missing,
 // except that a number of either kind serves for the int, long and float forms (an integer read
-// from a fraction is truncated toward zero; one that does not fit counts as missing).
+// from a fraction is truncated toward zero; a number that does not fit the form, an integer or a
+// float, counts as missing).
 class JsonHelper {
 public:
     // The member as an object, else an empty object.
@@ -20,6 +21,9 @@ public:
     static bool optBool(const JsonNode& node, const std::string& key, bool defaultValue);
     static int optInt(const JsonNode& node, const std::string& key, int defaultValue);
     static float optFloat(const JsonNode& node, const std::string& key, float defaultValue);
+    // The node itself as a float (an element of an array): a number that a float holds, else the
+    // default.
+    static float asFloat(const JsonNode& value, float defaultValue);
     static int64_t optLong(const JsonNode& node, const std::string& key, int64_t defaultValue);
     // The member as text, else "".
     static std::string optString(const JsonNode& node, const std::string& key);

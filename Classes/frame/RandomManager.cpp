@@ -14,6 +14,7 @@ int64_t RandomManager::getCurrentTimeMS() {
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
 }
 
+RandomManager::SeedSource RandomManager::s_seedSource;
 int64_t RandomManager::s_missionZombieSeedInReport = 0;
 int64_t RandomManager::s_bossSeedInReport = 0;
 int64_t RandomManager::_missionZombieSeed = RandomManager::getCurrentTimeMS();
@@ -26,16 +27,37 @@ void RandomManager::initRandom() {
     initRandom(GameData::isVSGame());
 }
 
+void RandomManager::setSeedSource(SeedSource source) {
+    s_seedSource = std::move(source);
+    const Seeds seeds = nextSeeds();
+    _missionZombieSeed = seeds.missionZombie;
+    _bossSeed = seeds.boss;
+    seedStreams();
+}
+
+RandomManager::Seeds RandomManager::nextSeeds() {
+    if (s_seedSource) return s_seedSource();
+    Seeds seeds;
+    seeds.missionZombie = getCurrentTimeMS();
+    seeds.boss = getCurrentTimeMS();
+    return seeds;
+}
+
+void RandomManager::seedStreams() {
+    const int64_t seed = _missionZombieSeed & LOW_48_BITS;
+    _missionZombieRandom.setSeed(seed);
+    _positionZombieRandom.setSeed(seed);
+    _remotePositionZombieRandom.setSeed(seed);
+}
+
 void RandomManager::initRandom(bool isVSGame) {
     if (isVSGame) {
         _missionZombieSeed = s_missionZombieSeedInReport;
         _bossSeed = s_bossSeedInReport;
     } else {
-        _missionZombieSeed = getCurrentTimeMS();
-        _bossSeed = getCurrentTimeMS();
+        const Seeds seeds = nextSeeds();
+        _missionZombieSeed = seeds.missionZombie;
+        _bossSeed = seeds.boss;
     }
-    const int64_t seed = _missionZombieSeed & LOW_48_BITS;
-    _missionZombieRandom.setSeed(seed);
-    _positionZombieRandom.setSeed(seed);
-    _remotePositionZombieRandom.setSeed(seed);
+    seedStreams();
 }

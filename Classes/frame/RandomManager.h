@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "frame/Random.h"
 
@@ -9,9 +10,21 @@
 // the seeds go into the battle report.
 class RandomManager {
 public:
+    // The two seeds of a battle that is not a VS battle.
+    struct Seeds {
+        int64_t missionZombie = 0;
+        int64_t boss = 0;
+    };
+    // Gives the seeds in place of the clock, so a run can be repeated; an empty source restores
+    // the clock. Setting one reseeds the streams at once, as at program load, so the draws made
+    // before the first battle (the world map's missions) follow it too.
+    using SeedSource = std::function<Seeds()>;
+    static void setSeedSource(SeedSource source);
+
     // Seeds the streams for a new battle: from the report's seeds in a VS battle, else from the
-    // clock. The three streams all start from the low 48 bits of the mission-zombie seed, so the
-    // remote position stream replays the opponent's own position stream.
+    // seed source or the clock. The three streams all start from the low 48 bits of the
+    // mission-zombie seed, so the remote position stream replays the opponent's own position
+    // stream.
     static void initRandom(bool isVSGame);
     // The same for the battle being set up (GameData::isVSGame()).
     static void initRandom();
@@ -35,6 +48,12 @@ public:
     static int64_t s_bossSeedInReport;
 
 private:
+    // The seed source's seeds, or two readings of the clock.
+    static Seeds nextSeeds();
+    // Seeds the three streams from the mission-zombie seed.
+    static void seedStreams();
+
+    static SeedSource s_seedSource;
     static int64_t _missionZombieSeed;
     static int64_t _bossSeed;
     static Random _missionZombieRandom;

@@ -1,8 +1,11 @@
 #include "frame/Settings.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
@@ -42,7 +45,15 @@ void Settings::loadTexts(const std::string& packText, const std::string& overrid
 }
 
 void Settings::merge(const std::string& text, const std::string& origin) {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
+    // Bounded while it is read: the merge below copies each value, and a copy recurses once
+    // per level.
+    bool tooDeep = false;
+    const auto root = engine::parseBoundedJson<nlohmann::json>(text, &tooDeep);
+    if (tooDeep) {
+        engine::log(TAG, "%s is nested deeper than %d levels; its values are ignored", origin.c_str(),
+                    engine::JSON_MAX_DEPTH);
+        return;
+    }
     if (root.is_discarded() || !root.is_object()) {
         engine::log(TAG, "%s is malformed (not a JSON object); its values are ignored", origin.c_str());
         return;
@@ -78,8 +89,10 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
 int Settings::getInt(const std::string& key, int fallback) const {
     const auto* value = find(key, "integer");
     if (!value) return fallback;
-    const auto v = value->get<long long>();
-    if (v < INT_MIN || v > INT_MAX) {
+    // An unsigned number past the signed range would wrap around when read as a signed one.
+    const bool tooBig = value->is_number_unsigned() && value->get<unsigned long long>() > INT_MAX;
+    const auto v = tooBig ? 0LL : value->get<long long>();
+    if (tooBig || v < INT_MIN || v > INT_MAX) {
         engine::log(TAG, "setting \"%s\" is out of range; the default is used", key.c_str());
         return fallback;
     }
@@ -93,5 +106,11 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 
 float Settings::getFloat(const std::string& key, float fallback) const {
     const auto* value = find(key, "number");
-    return value ? value->get<float>() : fallback;
+    if (!value) return fallback;
+    const double v = value->get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) {
+        engine::log(TAG, "setting \"%s\" is out of range; the default is used", key.c_str());
+        return fallback;
+    }
+    return static_cast<float>(v);
 }

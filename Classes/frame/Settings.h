@@ -6,9 +6,11 @@
 // The game's settings: server addresses, salts and switches. They come from "settings.json" of
 // the resource pack; a file of the same name in the writable directory overrides it key by key
 // (a key it does not name keeps the pack's value). A file that is missing is skipped; one that is
-// malformed is skipped with a log line, and the other keeps its values.
+// malformed or nested deeper than engine::JSON_MAX_DEPTH is skipped with a log line, and the other
+// keeps its values.
 //
-// Getters return the default when the key is absent or holds a value of another type (logged).
+// Getters return the default when the key is absent or holds a value of another type or out of
+// the getter's range (logged).
 // Loaded once on first use; read-only afterwards, so any thread may read it. The `load...`
 // operations replace every value and are for start-up and tests only.
 class Settings {
@@ -44,6 +46,9 @@ public:
     static constexpr const char* GAME_SERVER_TIMEOUT_MS = "game_server_timeout_ms";
     // The largest file the HTTP client downloads, in bytes.
     static constexpr const char* DOWNLOAD_LIMIT_BYTES = "download_limit_bytes";
+    // The largest battle report taken, in bytes once inflated: a small gzip file can inflate to
+    // far more than it holds.
+    static constexpr const char* REPORT_INFLATED_LIMIT_BYTES = "report_inflated_limit_bytes";
     // The largest reply body taken from the game server and from the HTTP client's GET and POST,
     // in bytes, both as it comes (compressed) and as it is inflated; past it the transfer stops.
     static constexpr const char* REPLY_LIMIT_BYTES = "reply_limit_bytes";

@@ -1,6 +1,7 @@
 #include "frame/Utils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -17,18 +18,8 @@
 namespace {
 constexpr const char* TAG = "Utils";
 
-void seedOnce() {
-    static const bool s_seeded = [] {
-        srand48(static_cast<long>(std::time(nullptr)));
-        return true;
-    }();
-    (void)s_seeded;
-}
-
-// lrand48() / 2^31: uniform in [0, 1).
-double uniform() {
-    return static_cast<double>(lrand48()) / 2147483648.0;
-}
+std::atomic<bool> s_seeded{false};
+Utils::RandomSource s_randomSource;
 
 int base64Index(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -56,27 +47,43 @@ std::string Utils::ftoa(float value) {
     return out.str();
 }
 
+void Utils::setRandomSource(RandomSource source) {
+    s_randomSource = std::move(source);
+}
+
+void Utils::seedRandom(long seed) {
+    s_seeded = true;
+    srand48(seed);
+}
+
+long Utils::nextRandom() {
+    if (s_randomSource) return s_randomSource();
+    if (!s_seeded.exchange(true)) srand48(static_cast<long>(std::time(nullptr)));
+    return lrand48();
+}
+
+double Utils::randomFraction() {
+    return static_cast<double>(nextRandom()) / 2147483648.0;
+}
+
 int Utils::random(int min, int max) {
-    seedOnce();
     const int64_t span = static_cast<int64_t>(max) - min + 1;
     if (span <= 0) return min;
-    return static_cast<int>(min + lrand48() % span);
+    return static_cast<int>(min + nextRandom() % span);
 }
 
 bool Utils::randomHit(float p) {
-    seedOnce();
-    return p >= uniform();
+    return p >= randomFraction();
 }
 
 std::vector<int> Utils::getRandomNumbers(int count, int n) {
-    seedOnce();
     std::vector<int> pool;
     for (int i = 0; i < count; ++i)
         pool.push_back(i);
     std::vector<int> drawn;
     n = std::min(n, count);
     for (int i = 0; i < n; ++i) {
-        auto pos = static_cast<std::size_t>(uniform() * static_cast<double>(pool.size()));
+        auto pos = static_cast<std::size_t>(randomFraction() * static_cast<double>(pool.size()));
         pos = std::min(pos, pool.size() - 1);
         drawn.push_back(pool[pos]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pos));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,22 @@ public:
     // Six significant digits, as a default stream writes it.
     static std::string ftoa(float value);
 
-    // min + lrand48() mod (max - min + 1); lrand48 is seeded from the clock on first use of either.
+    // Every draw of the C library's lrand48 stream goes through here, so a seed (or a test's
+    // scripted source) decides them all. Without seedRandom the stream is seeded from the clock
+    // on the first draw.
+    // A source of raw draws in [0, 2^31) in place of lrand48; an empty one restores lrand48.
+    using RandomSource = std::function<long()>;
+    static void setRandomSource(RandomSource source);
+    // Seeds lrand48; the clock seeding then never happens.
+    static void seedRandom(long seed);
+    // One raw draw, lrand48() or the source's next value.
+    static long nextRandom();
+    // nextRandom() / 2^31: uniform in [0, 1).
+    static double randomFraction();
+
+    // min + nextRandom() mod (max - min + 1).
     static int random(int min, int max);
-    // True when p >= lrand48() / 2^31.
+    // True when p >= randomFraction().
     static bool randomHit(float p);
     // n distinct numbers out of 0 .. count - 1 in draw order (n is cut to count).
     static std::vector<int> getRandomNumbers(int count, int n);

@@ -34,7 +34,7 @@ struct BaseNet::Job {
     bool hasPath = false;
     REQUEST_MODE mode = REQUEST_POST;
     std::map<std::string, std::string> map;  // upload
-    Callback callback = nullptr;
+    Handler callback;
     // Read from the settings on the caller's thread.
     std::string fallbackHost;
     std::size_t downloadLimit = DEFAULT_DOWNLOAD_LIMIT;
@@ -85,6 +85,11 @@ REPONSE_CODE BaseNet::codeForStatus(long status) {
 }
 
 void BaseNet::request(const char* url, Callback callback, const std::map<std::string, std::string>& params,
+                      REQUEST_MODE mode, const char* path) {
+    request(url, callback ? Handler(callback) : Handler(), params, mode, path);
+}
+
+void BaseNet::request(const char* url, Handler callback, const std::map<std::string, std::string>& params,
                       REQUEST_MODE mode, const char* path) {
     CurlGlobal::init();
     auto job = std::make_unique<Job>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
     // request's local file for a download or an upload (so an upload's callback can remove its
     // own file), else null. Both are valid only while the callback runs.
     using Callback = void (*)(REPONSE_CODE code, const char* text, const char* path);
+    // The same with a context of the caller's own (what the request was for), under the same
+    // rules as a Callback.
+    using Handler = std::function<void(REPONSE_CODE code, const char* text, const char* path)>;
 
     static constexpr const char* FAILURE_NO_TRANSFER = "create curl error";
     static constexpr const char* FAILURE_DOWNLOAD_FILE = "download open file error";
@@ -59,6 +63,8 @@ public:
     // callback runs at once on the caller's thread with RC_NET_ERROR and no text. While
     // `cancelAll` runs, requests are refused without a callback.
     static void request(const char* url, Callback callback, const std::map<std::string, std::string>& params,
+                        REQUEST_MODE mode, const char* path = nullptr);
+    static void request(const char* url, Handler handler, const std::map<std::string, std::string>& params,
                         REQUEST_MODE mode, const char* path = nullptr);
 
     // Stops the transfers in flight without calling anyone back and waits for every request

@@ -3,7 +3,15 @@
 #include "frame/Settings.h"
 
 namespace {
+// A host may name its port ("127.0.0.1:41234", "[::1]:41234"); else the battle server's port.
+bool namesPort(const std::string& host) {
+    const std::size_t colon = host.rfind(':');
+    const std::size_t bracket = host.rfind(']');
+    return colon != std::string::npos && (bracket == std::string::npos || colon > bracket);
+}
+
 std::string base(const std::string& host) {
+    if (namesPort(host)) return "http://" + host;
     return "http://" + host + ":" + std::to_string(BattleServerAddress::PORT);
 }
 }  // namespace

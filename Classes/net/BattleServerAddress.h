@@ -4,7 +4,8 @@
 
 // The addresses of the battle server: plain HTTP to a host (a setting), port 48082, and two fixed
 // paths, the battle script (match requests and report uploads) and the prefix to which a battle
-// id is appended to download its report.
+// id is appended to download its report. A host setting of the form "host:port" names another
+// port (a local server on a free one).
 class BattleServerAddress {
 public:
     static constexpr int PORT = 48082;

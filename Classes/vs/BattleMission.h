@@ -7,4 +7,8 @@ class BattleMission : public BaseMission {
 public:
     BattleMission() = default;
     ~BattleMission() override = default;
+
+    int getMissionTypeLevel() const override { return 0; }
+    int getProcessTotal() override { return 0; }
+    int getProcessComplete() override { return 0; }
 };

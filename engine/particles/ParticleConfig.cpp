@@ -1,47 +1,62 @@
 #include "engine/particles/ParticleConfig.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
 
 namespace engine {
 
 namespace {
-float number(const PlistValue& dict, const char* key, float fallback = 0.f) {
-    const PlistValue* value = dict.get(key);
-    return value ? static_cast<float>(value->toNumber(fallback)) : fallback;
-}
+// Reads the numbers of one list; the first one that is not finite (a "nan" or "inf", or beyond
+// what a float holds) is kept as the error.
+class NumberReader {
+public:
+    explicit NumberReader(const PlistValue& dict) : m_dict(dict) {}
 
-Color4F color(const PlistValue& dict, const std::string& prefix) {
-    return Color4F(number(dict, (prefix + "Red").c_str()), number(dict, (prefix + "Green").c_str()),
-                   number(dict, (prefix + "Blue").c_str()), number(dict, (prefix + "Alpha").c_str()));
-}
+    float number(const char* key, float fallback = 0.f) {
+        const PlistValue* value = m_dict.get(key);
+        if (!value) return fallback;
+        const double v = value->toNumber(fallback);
+        if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) {
+            if (m_error.empty()) m_error = std::string(key) + " is not a finite number: " + value->text();
+            return fallback;
+        }
+        return static_cast<float>(v);
+    }
+    Color4F color(const std::string& prefix) {
+        return Color4F(number((prefix + "Red").c_str()), number((prefix + "Green").c_str()),
+                       number((prefix + "Blue").c_str()), number((prefix + "Alpha").c_str()));
+    }
+    const std::string& error() const { return m_error; }
+
+private:
+    const PlistValue& m_dict;
+    std::string m_error;
+};
 
 bool blendFactor(const PlistValue& dict, const char* key, BlendFactor& out, std::string& error) {
     const PlistValue* value = dict.get(key);
     if (!value) return true;
+    // Compared as the number it is: a code far out of range must not be cast to an int.
     const double code = value->toNumber(-1.0);
-    switch (static_cast<int>(code)) {
-        case 0:
-            out = BlendFactor::ZERO;
+    const struct {
+        double code;
+        BlendFactor factor;
+    } known[] = {
+        {0, BlendFactor::ZERO},        {1, BlendFactor::ONE},
+        {770, BlendFactor::SRC_ALPHA}, {771, BlendFactor::ONE_MINUS_SRC_ALPHA},
+        {774, BlendFactor::DST_COLOR}, {775, BlendFactor::ONE_MINUS_DST_COLOR},
+    };
+    for (const auto& k : known) {
+        if (std::trunc(code) == k.code) {
+            out = k.factor;
             return true;
-        case 1:
-            out = BlendFactor::ONE;
-            return true;
-        case 770:
-            out = BlendFactor::SRC_ALPHA;
-            return true;
-        case 771:
-            out = BlendFactor::ONE_MINUS_SRC_ALPHA;
-            return true;
-        case 774:
-            out = BlendFactor::DST_COLOR;
-            return true;
-        case 775:
-            out = BlendFactor::ONE_MINUS_DST_COLOR;
-            return true;
-        default:
-            error = std::string("unsupported blend factor ") + value->text() + " in " + key;
-            return false;
+        }
     }
+    error = std::string("unsupported blend factor ") + value->text() + " in " + key;
+    return false;
 }
 }  // namespace
 
@@ -51,40 +66,52 @@ bool ParticleConfig::fromPlist(const PlistValue& dict, ParticleConfig& out, std:
         return false;
     }
     ParticleConfig config;
+    NumberReader read(dict);
     const PlistValue* max = dict.get("maxParticles");
-    config.maxParticles = max ? static_cast<int>(max->toNumber(0.0)) : 0;
-    if (config.maxParticles < 1) {
+    const double maxParticles = max ? std::trunc(max->toNumber(0.0)) : 0.0;
+    if (!(maxParticles >= 1.0)) {
         error = "maxParticles is missing or below 1";
         return false;
     }
-    if (static_cast<int>(number(dict, "emitterType")) != 0) {
+    if (maxParticles > MAX_PARTICLES) {
+        log("ParticleConfig", "maxParticles %s is more than %d; %d are used", max->text().c_str(),
+            MAX_PARTICLES, MAX_PARTICLES);
+        config.maxParticles = MAX_PARTICLES;
+    } else {
+        config.maxParticles = static_cast<int>(maxParticles);
+    }
+    if (const PlistValue* type = dict.get("emitterType"); type && std::trunc(type->toNumber(0.0)) != 0.0) {
         error = "only gravity emitters (emitterType 0) are supported";
         return false;
     }
-    config.lifespan = number(dict, "particleLifespan");
+    config.lifespan = read.number("particleLifespan");
     if (!(config.lifespan > 0.f)) {
         error = "particleLifespan is missing or not above 0";
         return false;
     }
-    config.duration = number(dict, "duration", FOREVER);
-    config.lifespanVariance = number(dict, "particleLifespanVariance");
-    config.speed = number(dict, "speed");
-    config.speedVariance = number(dict, "speedVariance");
-    config.angle = number(dict, "angle");
-    config.angleVariance = number(dict, "angleVariance");
-    config.gravity = Vec2(number(dict, "gravityx"), number(dict, "gravityy"));
-    config.startColor = color(dict, "startColor");
-    config.startColorVariance = color(dict, "startColorVariance");
-    config.finishColor = color(dict, "finishColor");
-    config.finishColorVariance = color(dict, "finishColorVariance");
-    config.startSize = number(dict, "startParticleSize");
-    config.startSizeVariance = number(dict, "startParticleSizeVariance");
-    config.finishSize = number(dict, "finishParticleSize", SAME_AS_START);
+    config.duration = read.number("duration", FOREVER);
+    config.lifespanVariance = read.number("particleLifespanVariance");
+    config.speed = read.number("speed");
+    config.speedVariance = read.number("speedVariance");
+    config.angle = read.number("angle");
+    config.angleVariance = read.number("angleVariance");
+    config.gravity = Vec2(read.number("gravityx"), read.number("gravityy"));
+    config.startColor = read.color("startColor");
+    config.startColorVariance = read.color("startColorVariance");
+    config.finishColor = read.color("finishColor");
+    config.finishColorVariance = read.color("finishColorVariance");
+    config.startSize = read.number("startParticleSize");
+    config.startSizeVariance = read.number("startParticleSizeVariance");
+    config.finishSize = read.number("finishParticleSize", SAME_AS_START);
     config.finishSizeVariance = dict.get("finishParticleSizeVariance")
-                                    ? number(dict, "finishParticleSizeVariance")
-                                    : number(dict, "FinishParticleSizeVariance");
+                                    ? read.number("finishParticleSizeVariance")
+                                    : read.number("FinishParticleSizeVariance");
     config.sourcePositionVariance =
-        Vec2(number(dict, "sourcePositionVariancex"), number(dict, "sourcePositionVariancey"));
+        Vec2(read.number("sourcePositionVariancex"), read.number("sourcePositionVariancey"));
+    if (!read.error().empty()) {
+        error = read.error();
+        return false;
+    }
     if (!blendFactor(dict, "blendFuncSource", config.blend.src, error) ||
         !blendFactor(dict, "blendFuncDestination", config.blend.dst, error))
         return false;

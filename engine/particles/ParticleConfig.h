@@ -12,7 +12,8 @@ class PlistValue;
 // How an emitter makes its particles (gravity mode), as a particle designer saves it.
 //
 // The property list read is a dict of these keys (numbers, <real> or <integer>):
-//   maxParticles (required, at least 1), duration (seconds, -1 = for ever; default -1),
+//   maxParticles (required, at least 1; more than MAX_PARTICLES are cut to it with a log line),
+//   duration (seconds, -1 = for ever; default -1),
 //   particleLifespan (required, above 0) and particleLifespanVariance,
 //   speed, speedVariance, angle, angleVariance (degrees, 0 = +x, 90 = up), gravityx, gravityy,
 //   startColor{Red,Green,Blue,Alpha}, startColorVariance{...}, finishColor{...},
@@ -22,9 +23,11 @@ class PlistValue;
 //   blendFuncSource, blendFuncDestination (GL numbers: 0 ZERO, 1 ONE, 770 SRC_ALPHA,
 //   771 ONE_MINUS_SRC_ALPHA, 774 DST_COLOR, 775 ONE_MINUS_DST_COLOR; default 770 / 771),
 //   textureFileName (the picture, relative to the property list), emitterType (0; radius mode is
-//   refused). Missing numbers are 0 unless said otherwise; other keys are ignored, and so is
-//   textureImageData (an embedded picture is not read).
+//   refused). Missing numbers are 0 unless said otherwise; a number that is not finite refuses the
+//   list; other keys are ignored, and so is textureImageData (an embedded picture is not read).
 struct ParticleConfig {
+    // The most particles one emitter keeps alive.
+    static constexpr int MAX_PARTICLES = 10000;
     static constexpr float FOREVER = -1.f;
     static constexpr float SAME_AS_START = -1.f;
 

@@ -58,9 +58,10 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
     if (!Node::init() || config.maxParticles < 1) return false;
     m_config = config;
+    m_config.maxParticles = std::min(config.maxParticles, ParticleConfig::MAX_PARTICLES);
     m_texture.reset(texture);
     m_particles.clear();
-    m_particles.reserve(static_cast<std::size_t>(config.maxParticles));
+    m_particles.reserve(static_cast<std::size_t>(m_config.maxParticles));
     m_elapsed = 0.f;
     m_emitCounter = 0.f;
     m_active = true;
@@ -115,12 +116,17 @@ void ParticleSystem::update(float dt) {
             const float interval = 1.f / rate;
             const auto max = static_cast<std::size_t>(m_config.maxParticles);
             m_emitCounter += dt;
-            while (m_particles.size() < max && m_emitCounter >= interval) {
+            std::size_t emitted = 0;
+            while (m_particles.size() < max && m_emitCounter >= interval &&
+                   emitted < MAX_EMITTED_PER_UPDATE) {
                 emitParticle();
                 m_emitCounter -= interval;
+                ++emitted;
             }
-            // A particle due while full waits for the next free place; no burst follows.
-            if (m_particles.size() >= max) m_emitCounter = std::min(m_emitCounter, interval);
+            // A particle due while full waits for the next free place, and what is due past the
+            // cap of one update is dropped: no burst follows either.
+            if (m_particles.size() >= max || emitted == MAX_EMITTED_PER_UPDATE)
+                m_emitCounter = std::min(m_emitCounter, interval);
         }
     }
 

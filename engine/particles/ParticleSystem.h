@@ -37,8 +37,9 @@ struct Particle {
 // live is used up (the rest move: velocity += gravity x dt, position += velocity x dt, colour and
 // size move toward their finish values); then, while active, the running time grows by dt and the
 // system stops once it is past the duration, or else emits one particle per 1 / emission-rate
-// seconds gone by; one that is due while the system is full waits for the next free place (and
-// no burst follows a full spell). New particles start with their whole lifetime.
+// seconds gone by, at most MAX_EMITTED_PER_UPDATE in one update (what is due beyond that is
+// dropped); one that is due while the system is full waits for the next free place (and no burst
+// follows a full spell). New particles start with their whole lifetime.
 // Once stopped with no particle left, a system marked auto-remove removes itself from its parent.
 //
 // Random draws come from the system's own stream, seeded from the engine's shared stream when it is
@@ -46,12 +47,16 @@ struct Particle {
 // scene.
 class ParticleSystem : public Node {
 public:
+    // However high the emission rate and long the update, no more particles are born in one update.
+    static constexpr std::size_t MAX_EMITTED_PER_UPDATE = 1000;
+
     ParticleSystem() = default;
 
     // Reads the property list; its picture is loaded through the texture cache, relative to the
     // list's folder. False (with a log line) when either cannot be used.
     bool initWithFile(const std::string& plist);
-    // A null texture is allowed (the particles then have nothing to draw with).
+    // A null texture is allowed (the particles then have nothing to draw with). More particles than
+    // ParticleConfig::MAX_PARTICLES are cut to it.
     bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
 
     const ParticleConfig& getConfig() const { return m_config; }

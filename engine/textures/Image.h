@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/textures/ImageHeader.h"
+
 namespace engine {
 
 // A decoded picture in RGBA8888, rows from the top, not premultiplied.
 class Image {
 public:
-    // PNG or JPEG (or anything else SDL_image reads) from memory; false when it cannot be decoded.
-    bool initWithImageData(const uint8_t* data, std::size_t length);
+    // A PNG or a JPEG from memory (`only` narrows that to one of them); false when it cannot be
+    // decoded. The width and height its header states are checked against Texture2D::MAX_SIZE
+    // before anything is decoded (a small file must not make the decoder allocate a huge
+    // picture); a picture past the limit is refused with a log line.
+    bool initWithImageData(const uint8_t* data, std::size_t length,
+                           ImageHeader::Format only = ImageHeader::Format::ANY);
     bool initWithImageFile(const std::string& path);
     // Takes raw RGBA8888 pixels of the given size.
     bool initWithRawData(std::vector<uint8_t> rgba, int width, int height, bool hasAlpha);

@@ -126,9 +126,9 @@ void removeStaleTempFiles(const std::string& path) {
     ::closedir(handle);
 }
 
-std::string setFileAside(const std::string& path) {
+std::string setFileAside(const std::string& path, const std::string& suffix) {
     for (int i = 0; i < 100; ++i) {
-        std::string target = path + ".corrupt";
+        std::string target = path + suffix;
         if (i > 0) target += "." + std::to_string(i);
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0) continue;

@@ -18,8 +18,8 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::string&
 // Removes temporary files that an interrupted write of `path` left behind.
 void removeStaleTempFiles(const std::string& path);
 
-// Moves a file that cannot be used out of the way (to `path` + ".corrupt", or a numbered name
-// when that exists) so that nothing overwrites it; returns the new name, empty on failure.
-std::string setFileAside(const std::string& path);
+// Moves a file that cannot be used out of the way (to `path` + `suffix`, or a numbered name when
+// that exists) so that nothing overwrites it; returns the new name, empty on failure.
+std::string setFileAside(const std::string& path, const std::string& suffix = ".corrupt");
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "platform/desktop/AtomicFile.h"
 
 namespace platform {
@@ -42,6 +43,12 @@ constexpr const char* HEX = "0123456789abcdef";
 bool wellFormed(const std::string& text, std::size_t length, const char* alphabet) {
     return text.size() == length && text.find_first_not_of(alphabet) == std::string::npos;
 }
+
+// The member as text; "" when it is missing or of another type (a file edited by hand).
+std::string textMember(const nlohmann::json& root, const char* key) {
+    auto it = root.find(key);
+    return it != root.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 }  // namespace
 
 DeviceIdentity DeviceIdentity::loadOrCreate(const std::string& path) {
@@ -50,10 +57,10 @@ DeviceIdentity DeviceIdentity::loadOrCreate(const std::string& path) {
     std::string error;
     const ReadResult result = readWholeFile(path, text, error);
     if (result == ReadResult::OK) {
-        const auto root = nlohmann::json::parse(text, nullptr, false);
+        const auto root = engine::parseBoundedJson<nlohmann::json>(text);
         if (root.is_object()) {
-            DeviceIdentity identity{root.value("imei", ""), root.value("android_id", ""),
-                                    root.value("device_id", "")};
+            DeviceIdentity identity{textMember(root, "imei"), textMember(root, "android_id"),
+                                    textMember(root, "device_id")};
             if (wellFormed(identity.imei, 15, DIGITS) && wellFormed(identity.androidId, 16, HEX) &&
                 wellFormed(identity.deviceId, 32, HEX))
                 return identity;

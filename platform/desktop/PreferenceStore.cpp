@@ -1,11 +1,13 @@
 #include "platform/desktop/PreferenceStore.h"
 
+#include <cfloat>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "platform/desktop/AtomicFile.h"
 
 namespace platform {
@@ -26,7 +28,10 @@ Json floatToJson(float value) {
 
 bool floatFromJson(const Json& json, float& out) {
     if (json.is_number()) {
-        out = static_cast<float>(json.get<double>());
+        // Only what a float holds: anything larger was never written by this store.
+        const double value = json.get<double>();
+        if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) return false;
+        out = static_cast<float>(value);
         return true;
     }
     if (json.is_string()) {
@@ -68,6 +73,10 @@ bool entryFromJson(const Json& json, JavaValue& out) {
     const Json& value = json["value"];
     if (type == "bool" && value.is_boolean()) {
         out = JavaValue(value.get<bool>());
+    } else if (type == "int" && value.is_number_unsigned()) {
+        const auto v = value.get<unsigned long long>();
+        if (v > INT_MAX) return false;
+        out = JavaValue(static_cast<int>(v));
     } else if (type == "int" && value.is_number_integer()) {
         const auto v = value.get<long long>();
         if (v < INT_MIN || v > INT_MAX) return false;
@@ -82,6 +91,15 @@ bool entryFromJson(const Json& json, JavaValue& out) {
         return false;
     }
     return true;
+}
+
+// A preference file of this version: an object whose "format" is FORMAT, with a "values" object.
+bool hasThisShape(const Json& root) {
+    if (!root.is_object()) return false;
+    auto format = root.find("format");
+    auto values = root.find("values");
+    return format != root.end() && format->is_number_integer() && *format == FORMAT && values != root.end() &&
+           values->is_object();
 }
 }  // namespace
 
@@ -106,9 +124,22 @@ void PreferenceStore::load() {
     const ReadResult result = readWholeFile(m_path, text, error);
     if (result == ReadResult::MISSING) return;
     if (result == ReadResult::OK) {
-        const Json root = Json::parse(text, nullptr, false);
-        if (!root.is_discarded() && root.is_object() && root.value("format", 0) == FORMAT &&
-            root.contains("values") && root["values"].is_object()) {
+        bool tooDeep = false;
+        const Json root = engine::parseBoundedJson<Json>(text, &tooDeep);
+        if (root.is_discarded()) {
+            error = tooDeep ? "nested deeper than " + std::to_string(engine::JSON_MAX_DEPTH) + " levels"
+                            : "not JSON";
+        } else if (!hasThisShape(root)) {
+            // JSON, but not a preference file of this version ("format" of another value or
+            // type, no "values"): it is kept for whoever can read it, and the game starts with
+            // its defaults.
+            const std::string aside = setFileAside(m_path, ".bad");
+            engine::log(TAG,
+                        "%s is not a preference file of this version; it was moved to %s and the preferences "
+                        "start empty",
+                        m_path.c_str(), aside.empty() ? "nowhere (the move failed)" : aside.c_str());
+            return;
+        } else {
             for (const auto& [key, entry] : root["values"].items()) {
                 JavaValue value;
                 if (entryFromJson(entry, value))
@@ -122,7 +153,6 @@ void PreferenceStore::load() {
                     if (value.is_string()) m_secure[key] = value.get<std::string>();
             return;
         }
-        error = "not a preference file of this version";
     }
     const std::string aside = setFileAside(m_path);
     engine::log(TAG, "%s cannot be used (%s); it was moved to %s and the preferences start empty",

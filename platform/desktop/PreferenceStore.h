@@ -20,7 +20,10 @@ namespace platform {
 // the kill are missing. The destructor and `flush()` wait until every change is on disk.
 //
 // A get with a default returns the default when the key is absent or holds another type. A file
-// that cannot be read or parsed is moved aside (never overwritten) and the store starts empty.
+// that cannot be read or parsed (also JSON nested deeper than engine::JSON_MAX_DEPTH) is moved
+// aside to "<name>.corrupt", one that is JSON but not of this version's shape ("format" not 1, no
+// "values") to "<name>.bad"; either way it is never overwritten, one line is logged and the store
+// starts empty. An entry that cannot be read (a number out of its type's range) is dropped.
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::string path);

@@ -29,6 +29,9 @@ namespace {
 
 class CountingMission : public BaseMission {
 public:
+    int getMissionTypeLevel() const override { return 0; }
+    int getProcessTotal() override { return 0; }
+    int getProcessComplete() override { return 0; }
     void reset() override { ++resets; }
     int resets = 0;
 };

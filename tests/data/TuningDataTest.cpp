@@ -12,6 +12,7 @@
 #include "data/GunProperty.h"
 #include "data/LotteryManager.h"
 #include "data/TuningDataSigner.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "frame/Settings.h"
@@ -372,6 +373,116 @@ TEST_F(TuningUpdateTest, UpdatesThatDoNotApply) {
     EXPECT_EQ(GameData::getNewPkgName(), "com.example.other");
     EXPECT_EQ(GameData::getDataVersion(), 15);
 }
+
+// The same text reaches the tuning tables from three places: the private copy of game.dat,
+// battle.dat beside it, and an update from the game server over a loaded version 15.
+enum class Source { GAME_DAT, BATTLE_DAT, UPDATE };
+
+std::string nameOf(Source source) {
+    return source == Source::GAME_DAT ? "GameDat" : source == Source::BATTLE_DAT ? "BattleDat" : "Update";
+}
+
+class TuningSourceTest : public TuningDataTest, public ::testing::WithParamInterface<Source> {
+protected:
+    void load(Source source, const std::string& text) {
+        switch (source) {
+            case Source::GAME_DAT:
+                writePackaged(TuningDataSigner::sign(text, salt()));
+                GameData::initCopy();
+                GameData::useJsonInit();
+                break;
+            case Source::BATTLE_DAT:
+                writeBattleData(text);
+                writePackaged(sign(tuning(15)));
+                GameData::initCopy();
+                GameData::useJsonInit();
+                break;
+            case Source::UPDATE:
+                writePackaged(sign(tuning(15)));
+                GameData::initCopy();
+                GameData::useJsonInit();
+                GameData::checkUpdate();
+                m_privateBefore = readFile(privatePath());
+                GameData::onUpdateDone(text);
+                break;
+        }
+    }
+
+    std::string m_privateBefore;
+};
+
+// 20,000 nested objects: copying such a tree (the ordered object copies its members when it
+// grows) overflows the stack, so the text is refused while it is read.
+TEST_P(TuningSourceTest, TuningDataNestedDeeperThanTheLimitIsRefusedWhileItIsRead) {
+    std::string deep = R"({"data_version": 16, "deep": )";
+    for (int i = 0; i < 20000; ++i)
+        deep += R"({"a": )";
+    deep += "1";
+    deep += std::string(20000, '}');
+    deep += R"(, "weapon": )" + weapons().dump() + "}";
+
+    const Source source = GetParam();
+    load(source, deep);
+    EXPECT_EQ(loggedCount("nested deeper than 64 levels; it is refused"), 1);
+    switch (source) {
+        case Source::GAME_DAT:
+            EXPECT_TRUE(logged("game.dat is nested deeper"));
+            EXPECT_TRUE(endRequested()) << "refused like a copy that is not JSON";
+            EXPECT_EQ(GameData::getDataVersion(), 0);
+            break;
+        case Source::BATTLE_DAT:
+            EXPECT_TRUE(logged("battle.dat is nested deeper"));
+            EXPECT_FALSE(GameData::s_battleDataRead);
+            EXPECT_FALSE(endRequested());
+            EXPECT_EQ(GameData::getDataVersion(), 15);
+            break;
+        case Source::UPDATE:
+            EXPECT_TRUE(logged("the game.dat update is nested deeper"));
+            EXPECT_TRUE(logged("updating game.dat error: json no valid"));
+            EXPECT_EQ(GameData::getDataVersion(), 15);
+            EXPECT_EQ(readFile(privatePath()), m_privateBefore);
+            break;
+    }
+}
+
+// A number far outside what a gun field can be becomes an int when a gun is made: it is clamped
+// to the field's range while the table is filled, with a log line, never cast as it is.
+TEST_P(TuningSourceTest, GunNumbersOutOfTheirRangeAreClampedWithALogLine) {
+    JsonNode root = tuning(16);
+    JsonNode& famas = root["weapon"]["3"];
+    famas["unlock_level"] = 1e20;
+    famas["magazine_size"] = {1e20, 12, 12, 12};
+    famas["reload"] = {1e300, 2, 2, 2};
+    famas["fatal_rate"] = {5, 0.1, 0.1, 0.1};
+    famas["cash"] = {-1e12, 100, 200, 300};
+
+    const Source source = GetParam();
+    load(source, source == Source::BATTLE_DAT ? JsonNode{{"weapon", root["weapon"]}}.dump() : root.dump());
+    EXPECT_FALSE(endRequested());
+    EXPECT_TRUE(
+        logged("gun 3: \"magazine_size\" of 1e+20 is out of its range (-10000 to 10000); 10000 is used"));
+    EXPECT_TRUE(logged("gun 3: \"unlock_level\" of 1e+20 is out of its range"));
+    EXPECT_TRUE(logged("gun 3: \"reload\" of 1e+300 is out of its range (-3600 to 3600); 3600 is used"));
+    EXPECT_TRUE(logged("gun 3: \"fatal_rate\" of 5 is out of its range (-1 to 1); 1 is used"));
+    EXPECT_TRUE(logged("gun 3: \"cash\" of -1e+12 is out of its range (-1e+08 to 1e+08); -1e+08 is used"));
+
+    engine::RefPtr<GunData> gun(GunData::create(GUN_FAMAS));
+    ASSERT_TRUE(gun);
+    gun->setLevel(0, source == Source::BATTLE_DAT);
+    EXPECT_EQ(gun->getMagazineSize(), 10000);
+    EXPECT_FLOAT_EQ(gun->getReloadTime(), 3600.f);
+    EXPECT_FLOAT_EQ(gun->getFatalRate(), 1.f);
+    EXPECT_GE(GunData::reloadSoundCount(gun->getReloadTime()), 1);
+    if (source != Source::BATTLE_DAT) {
+        EXPECT_EQ(gun->getUnlockLevel(), 10000);
+        EXPECT_EQ(gun->getUnlockCash(), -100000000);
+        EXPECT_EQ(GameData::getDataVersion(), 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySource, TuningSourceTest,
+                         ::testing::Values(Source::GAME_DAT, Source::BATTLE_DAT, Source::UPDATE),
+                         [](const ::testing::TestParamInfo<Source>& info) { return nameOf(info.param); });
 
 TEST_F(DataTest, StartUpLoadsThePackagedDataAndTheLoadout) {
     GameData::enableBuffer(BUF_CASH);

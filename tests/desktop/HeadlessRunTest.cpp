@@ -224,6 +224,40 @@ TEST_F(HeadlessRunTest, HeadlessAudioGoesToTheDummyDriverUnlessOneIsNamed) {
                                                                       << named.output;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Two runs of one script with one seed, each on a data folder that asks for new missions at the
+// start, store the same world map and the same dates, and draw the same frames.
+TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
+    const auto run = [&](const std::string& name) {
+        const std::string data = m_dir.file(name);
+        fs::create_directories(data);
+        std::ofstream(data + "/preferences.json")
+            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        const std::string shot = m_dir.file(name + ".png");
+        const RunResult result = runRunner({"--headless", "--seed", "41", "--script",
+                                            writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
+                                           m_dir.file(name + ".txt"));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
+    };
+    const auto first = run("first");
+    const auto second = run("second");
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_FALSE(first.second.empty());
+    EXPECT_EQ(first.second, second.second);
+    // The wall clock starts at a fixed moment of 2024.
+    const nlohmann::json stored = nlohmann::json::parse(first.first, nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << first.first;
+    EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2024) << first.first;
+    EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
+}
+
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {
     const RunResult result = runRunner({"--size", "wide"}, m_dir.file("output.txt"));
     EXPECT_EQ(result.exitCode, 2);

@@ -37,6 +37,17 @@ TEST(RunnerOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options.scriptPath, "s.txt");
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_FALSE(options.localServer);
+    EXPECT_FALSE(options.seeded);
+}
+
+TEST(RunnerOptionsTest, ReadsASeed) {
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--seed", "0"}, options, error)) << error;
+    EXPECT_TRUE(options.seeded);
+    EXPECT_EQ(options.seed, 0);
+    ASSERT_TRUE(parse({"--seed", "999999999999999999"}, options, error)) << error;
+    EXPECT_EQ(options.seed, 999999999999999999);
 }
 
 TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
@@ -49,6 +60,10 @@ TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
         {"--size", "12ax600"},
         {"--script"},
         {"--data-dir", ""},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--seed", "1000000000000000000"},  // 19 digits
         {"--fullscreen"},
         {"extra"},
     };

@@ -57,6 +57,16 @@ TEST(ScriptPlayerTest, StepsTakeTheirFrames) {
     EXPECT_EQ(host.log, expected);
 }
 
+TEST(ScriptPlayerTest, AHoldKeepsTheTouchDownItsFrames) {
+    LogHost host;
+    EXPECT_EQ(play("hold 7 8 3\nhold 1 2 1\n", host), ScriptPlayer::Result::FINISHED);
+    const std::vector<std::string> expected = {
+        "down 7 8", "frame", "frame",  "frame", "up 7 8",  // down for three frames
+        "down 1 2", "frame", "up 1 2",                     // as a tap
+    };
+    EXPECT_EQ(host.log, expected);
+}
+
 TEST(ScriptPlayerTest, EndsWhenTheStepsRunOut) {
     LogHost host;
     EXPECT_EQ(play("wait 1\n", host), ScriptPlayer::Result::FINISHED);

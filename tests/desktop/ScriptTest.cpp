@@ -18,12 +18,13 @@ TEST(ScriptTest, ParsesEveryStep) {
         "back\n"
         "shot out/first.png\n"
         "wait 0\n"
-        "quit\n";
+        "quit\n"
+        "hold 900 120.5 30\n";
     Script script;
     std::string error;
     ASSERT_TRUE(Script::parse(text, "run.txt", script, error)) << error;
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].kind, Kind::WAIT);
     EXPECT_EQ(steps[0].frames, 3);
     EXPECT_EQ(steps[0].line, 2);
@@ -43,6 +44,10 @@ TEST(ScriptTest, ParsesEveryStep) {
     EXPECT_EQ(steps[5].frames, 0);
     EXPECT_EQ(steps[6].kind, Kind::QUIT);
     EXPECT_EQ(steps[6].line, 9);
+    EXPECT_EQ(steps[7].kind, Kind::HOLD);
+    EXPECT_FLOAT_EQ(steps[7].from.x, 900.f);
+    EXPECT_FLOAT_EQ(steps[7].from.y, 120.5f);
+    EXPECT_EQ(steps[7].frames, 30);
 }
 
 TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
@@ -62,6 +67,9 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         {"drag 1 2 3 4", "\"drag\" takes two points and a frame count"},
         {"drag 1 2 3 4 0", "\"0\" is not a frame count of 1 or more"},
         {"drag 1 2 x 4 5", "the points are not four numbers"},
+        {"hold 1 2", "\"hold\" takes a point and a frame count"},
+        {"hold 1 2 0", "\"0\" is not a frame count of 1 or more"},
+        {"hold 1 z 5", "the point is not two numbers"},
         {"back now", "\"back\" takes nothing"},
         {"shot", "\"shot\" takes a file name"},
         {"shot picture.jpg", "the screenshot \"picture.jpg\" must be a .png file"},

@@ -26,6 +26,9 @@ TEST(JsonHelperTest, FieldsWithDefaults) {
     EXPECT_FLOAT_EQ(JsonHelper::optFloat(n, "speed", 0.f), 1.75f);
     EXPECT_FLOAT_EQ(JsonHelper::optFloat(n, "hp", 0.f), 120.f);
     EXPECT_FLOAT_EQ(JsonHelper::optFloat(n, "name", 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(JsonHelper::optFloat(n, "huge", 0.5f), 0.5f);  // no float holds it
+    EXPECT_FLOAT_EQ(JsonHelper::asFloat(n["races"][1], 0.f), 2.f);
+    EXPECT_FLOAT_EQ(JsonHelper::asFloat(n["huge"], -1.f), -1.f);
     EXPECT_TRUE(JsonHelper::optBool(n, "boss", false));
     EXPECT_TRUE(JsonHelper::optBool(n, "hp", true));  // a number is not a flag
     EXPECT_FALSE(JsonHelper::optBool(n, "nothing", false));

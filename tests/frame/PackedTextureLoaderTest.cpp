@@ -110,6 +110,9 @@ TEST_F(PackedTextureLoaderTest, BrokenPackedFilesGiveNoTexture) {
         {"lengths beyond the file", pack(m_jpeg, m_png, m_jpeg.size(), 0xFFFFFFFFu)},
         {"lengths that wrap around", pack(m_jpeg, m_png, 0xFFFFFFF0u, 0x20)},
         {"a zero length", pack(m_jpeg, m_png, 0, -1)},
+        // Each part is decoded only as what it must be.
+        {"a PNG as the colour part", pack(m_png, m_png)},
+        {"a JPEG as the alpha part", pack(m_jpeg, m_jpeg)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,4 +52,33 @@ TEST(RandomManagerTest, TheBattleBeingSetUpTellsWhetherToReplayTheReportsSeeds) 
     EXPECT_GT(RandomManager::getMissionZombieSeed(), 4242);
 }
 
+TEST(RandomManagerTest, ASeedSourceReplacesTheClockAtOnceAndForEveryMissionBattle) {
+    int calls = 0;
+    RandomManager::setSeedSource([&] {
+        ++calls;
+        return RandomManager::Seeds{(int64_t{1} << 48) + 500, 501};
+    });
+    EXPECT_EQ(calls, 1) << "the load-time seeds are replaced when the source is set";
+    Random expected(500);
+    EXPECT_EQ(RandomManager::getMissionZombieNextInt(2048), expected.nextInt(2048));
+    EXPECT_EQ(RandomManager::getPositionNextFloat(false), Random(500).nextFloat());
+
+    RandomManager::initRandom(false);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(RandomManager::getMissionZombieSeed(), (int64_t{1} << 48) + 500);
+    EXPECT_EQ(RandomManager::getBossSeed(), 501);
+    EXPECT_EQ(RandomManager::getMissionZombieNextInt(2048), Random(500).nextInt(2048)) << "restarted";
+
+    RandomManager::s_missionZombieSeedInReport = 77;
+    RandomManager::s_bossSeedInReport = 78;
+    RandomManager::initRandom(true);
+    EXPECT_EQ(calls, 2) << "a VS battle replays the report's seeds";
+    EXPECT_EQ(RandomManager::getMissionZombieSeed(), 77);
+
+    RandomManager::setSeedSource(nullptr);
+    const int64_t before = RandomManager::getCurrentTimeMS();
+    RandomManager::initRandom(false);
+    EXPECT_GE(RandomManager::getMissionZombieSeed(), before) << "the clock again";
+}
+
 }  // namespace

@@ -48,12 +48,33 @@ TEST_F(SettingsTest, AMalformedFileIsLoggedAndIgnored) {
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheDefaultWithALogLine) {
-    settings().loadTexts(R"({"port": "8888", "on": 1, "big": 4294967296, "name": 5})", "");
+    settings().loadTexts(
+        R"({"port": "8888", "on": 1, "big": 4294967296, "name": 5, "huge": 18446744073709551615, "far": 1e300})",
+        "");
     EXPECT_EQ(settings().getInt("port", 80), 80);
     EXPECT_TRUE(settings().getBool("on", true));
     EXPECT_EQ(settings().getInt("big", -1), -1);
     EXPECT_EQ(settings().getString("name", "n"), "n");
-    EXPECT_EQ(m_lines.size(), 4u);
+    EXPECT_EQ(settings().getInt("huge", 7), 7);  // not wrapped around to -1
+    EXPECT_FLOAT_EQ(settings().getFloat("far", 2.5f), 2.5f);
+    EXPECT_EQ(m_lines.size(), 6u);
+}
+
+// Read as the writable directory's settings.json: the merge copies each value, and a copy of a
+// deep tree recurses once per level.
+TEST_F(SettingsTest, AFileNestedDeeperThanTheLimitIsIgnoredWithALogLine) {
+    std::string deep = R"({"server": "http://local:2", "deep": )";
+    for (int i = 0; i < 20000; ++i)
+        deep += R"({"a": )";
+    deep += "1";
+    for (int i = 0; i < 20000; ++i)
+        deep += ", \"b\": 2}";
+    deep += "}";
+    settings().loadTexts(R"({"server": "http://pack:1"})", deep);
+    EXPECT_EQ(settings().getString("server"), "http://pack:1");
+    EXPECT_FALSE(settings().has("deep"));
+    ASSERT_EQ(m_lines.size(), 1u);
+    EXPECT_NE(m_lines[0].find("nested deeper than 64 levels"), std::string::npos) << m_lines[0];
 }
 
 TEST_F(SettingsTest, FilesAreReadFromThePackAndTheWritableDirectory) {

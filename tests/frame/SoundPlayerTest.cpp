@@ -13,6 +13,7 @@
 #include "frame/SignalDispatcher.h"
 #include "frame/SoundPlayer.h"
 #include "platform/testing/RecordingJavaBackend.h"
+#include "vs/BattleMission.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ TEST_F(SoundSignalTest, HeadShotSoundsTenMillisecondsAfterTheHit) {
     head->setHitArea(HA_HEAD);
     engine::RefPtr<ShotBullet> body(ShotBullet::create());
     body->setHitArea(HA_BODY);
-    engine::RefPtr<BaseMission> notAShot = engine::RefPtr<BaseMission>::adopt(new BaseMission());
+    engine::RefPtr<BaseMission> notAShot = engine::RefPtr<BaseMission>::adopt(new BattleMission());
 
     send(SIG_BULLET_HIT, body.get());
     send(SIG_BULLET_HIT, notAShot.get());
@@ -387,7 +388,7 @@ TEST_F(SoundSignalTest, GameStartPlaysTheMusicOfTheMissionsDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
         m_audio->clearCalls();
-        auto mission = engine::RefPtr<BaseMission>::adopt(new BaseMission());
+        auto mission = engine::RefPtr<BaseMission>::adopt(new BattleMission());
         mission->setMissionDifficulty(c.difficulty);
         GameData::setCurrentMission(mission.get());
         send(SIG_NOTIFY_GAME_START);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +152,42 @@ TEST(UtilsTest, RandomHelpersStayInTheirRanges) {
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Utils::getRandomNumbers(3, 5).size(), 3u);
+}
+
+TEST(UtilsTest, ASeedRepeatsEveryDraw) {
+    const auto draws = [] {
+        std::vector<long> values;
+        values.push_back(Utils::random(0, 1000000));
+        values.push_back(Utils::randomHit(0.5f) ? 1 : 0);
+        values.push_back(static_cast<long>(Utils::randomFraction() * 1e9));
+        for (int n : Utils::getRandomNumbers(6, 3))
+            values.push_back(n);
+        values.push_back(Utils::nextRandom());
+        return values;
+    };
+    Utils::seedRandom(1234);
+    const std::vector<long> first = draws();
+    Utils::seedRandom(1234);
+    EXPECT_EQ(draws(), first);
+    srand48(1234);  // the same stream as the C library's
+    EXPECT_EQ(first[0], lrand48() % 1000001);
+}
+
+TEST(UtilsTest, AScriptedSourceDecidesTheDraws) {
+    std::vector<long> script = {7, 0, 2147483647, 1073741824, 5, 1};
+    std::size_t next = 0;
+    Utils::setRandomSource([&] { return script[next++ % script.size()]; });
+    EXPECT_EQ(Utils::random(10, 14), 12);       // 10 + 7 mod 5
+    EXPECT_TRUE(Utils::randomHit(0.f));         // 0 / 2^31 = 0
+    EXPECT_FALSE(Utils::randomHit(0.999999f));  // just below 1
+    EXPECT_DOUBLE_EQ(Utils::randomFraction(), 0.5);
+    EXPECT_EQ(Utils::getRandomNumbers(4, 2),
+              (std::vector<int>{0, 1}));  // 5 / 2^31, then 1 / 2^31 of the rest
+    Utils::setRandomSource(nullptr);
+    Utils::seedRandom(99);
+    const long drawn = Utils::nextRandom();
+    srand48(99);
+    EXPECT_EQ(drawn, lrand48()) << "an empty source restores lrand48";
 }
 
 TEST(UtilsTest, DeviceTextsComeFromTheActivity) {

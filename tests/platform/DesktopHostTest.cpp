@@ -75,12 +75,22 @@ TEST_F(DesktopHostTest, HardwareIdentifiersAreRandomPerInstallAndKept) {
 }
 
 TEST_F(DesktopHostTest, ABrokenIdentityFileIsReplaced) {
-    { std::ofstream(m_dir.file(DesktopHost::IDENTITY_FILE)) << R"({"imei":"12","android_id":"x"})"; }
-    engine::setLogSink([](const char*, const std::string&) {});
-    DesktopHost host(config());
-    engine::setLogSink(nullptr);
-    EXPECT_EQ(host.identity().imei.size(), 15u);
-    EXPECT_EQ(DesktopHost(config()).identity().deviceId, host.identity().deviceId);
+    // Too short, identifiers of another type (they used to end the start-up with an exception),
+    // and JSON nested too deep.
+    const std::string files[] = {
+        R"({"imei":"12","android_id":"x"})",
+        R"({"imei":356938035643809,"android_id":null,"device_id":["0123456789abcdef0123456789abcdef"]})",
+        std::string(20000, '[') + std::string(20000, ']'),
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 80));
+        { std::ofstream(m_dir.file(DesktopHost::IDENTITY_FILE), std::ios::trunc) << text; }
+        engine::setLogSink([](const char*, const std::string&) {});
+        DesktopHost host(config());
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(host.identity().imei.size(), 15u);
+        EXPECT_EQ(DesktopHost(config()).identity().deviceId, host.identity().deviceId);
+    }
 }
 
 TEST_F(DesktopHostTest, EveryNewGuidIsAFreshVersion4Uuid) {

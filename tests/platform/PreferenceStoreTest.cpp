@@ -122,14 +122,64 @@ TEST_F(PreferenceStoreTest, EntriesOfAnUnknownShapeAreDroppedAndTheRestKept) {
     writeFile(prefs(), R"({"format":1,"values":{
         "good":{"type":"int","value":4},
         "too_big":{"type":"int","value":4294967296},
+        "wraps":{"type":"int","value":18446744073709551615},
+        "far":{"type":"float","value":1e300},
         "odd":{"type":"colour","value":"red"},
         "flag":{"type":"bool","value":1}}})");
     engine::setLogSink([](const char*, const std::string&) {});
     PreferenceStore store(prefs());
     EXPECT_EQ(store.getInt("good", 0), 4);
     EXPECT_EQ(store.getInt("too_big", -1), -1);
+    EXPECT_EQ(store.getInt("wraps", -7), -7);      // not read as -1
+    EXPECT_EQ(store.getFloat("far", 2.5f), 2.5f);  // no float holds it
     EXPECT_EQ(store.getString("odd", "none"), "none");
     EXPECT_FALSE(store.getBool("flag", false));
+}
+
+// JSON, but not a preference file of this version: kept aside as "<name>.bad" for whoever can read
+// it, and the game starts with its defaults (a "format" of another type used to end every start).
+TEST_F(PreferenceStoreTest, AFileOfTheWrongShapeIsKeptAsideAndTheStoreStartsEmpty) {
+    const char* const files[] = {
+        R"({"format":"1","values":{"coins":{"type":"int","value":3}}})",
+        R"({"format":null,"values":{"coins":{"type":"int","value":3}}})",
+        R"({"format":1e300,"values":{"coins":{"type":"int","value":3}}})",
+        R"({"format":2,"values":{"coins":{"type":"int","value":3}}})",
+        R"({"format":1,"values":[3]})",
+        R"({"values":{"coins":{"type":"int","value":3}}})",
+        R"([1, 2, 3])",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        const std::string path = dir.file("preferences.json");
+        writeFile(path, text);
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const char*, const std::string& line) { lines.push_back(line); });
+        {
+            PreferenceStore store(path);
+            EXPECT_EQ(store.getInt("coins", -1), -1);
+            store.setInt("coins", 8);
+        }
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(readFile(path + ".bad"), text);
+        EXPECT_EQ(PreferenceStore(path).getInt("coins", -1), 8);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("not a preference file of this version"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(path + ".bad"), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFileNestedDeeperThanTheLimitIsSetAside) {
+    const std::string deep =
+        R"({"format":1,"values":{},"x":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    writeFile(prefs(), deep);
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const char*, const std::string& line) { lines.push_back(line); });
+    PreferenceStore store(prefs());
+    EXPECT_EQ(store.getInt("coins", -1), -1);
+    EXPECT_EQ(readFile(prefs() + ".corrupt"), deep);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("nested deeper than 64 levels"), std::string::npos) << lines[0];
 }
 
 TEST_F(PreferenceStoreTest, TemporaryFilesOfAnInterruptedWriteAreRemoved) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "engine/files/FileUtils.h"
 #include "engine/labels/FontTable.h"
 
@@ -21,7 +22,7 @@ bool FontTableLoader::load() {
 }
 
 bool FontTableLoader::loadText(const std::string& text) {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
+    const auto root = engine::parseBoundedJson<nlohmann::json>(text);
     if (root.is_discarded() || !root.is_object()) {
         engine::log(TAG, "%s is not a JSON object of font names; no font is registered", FONT_LIST);
         return false;

@@ -62,10 +62,14 @@ bool PackedTextureLoader::loadFromMemory(const uint8_t* data, std::size_t length
     if (colorLength == 0 || alphaLength == 0) return false;
     if (HEADER_SIZE + colorLength + alphaLength > length) return false;
 
+    // The colour part is only ever a JPEG and the alpha part a PNG; each is decoded as that alone.
     engine::Image color;
-    if (!color.initWithImageData(data + HEADER_SIZE, static_cast<std::size_t>(colorLength))) return false;
+    if (!color.initWithImageData(data + HEADER_SIZE, static_cast<std::size_t>(colorLength),
+                                 engine::ImageHeader::Format::JPEG))
+        return false;
     engine::Image alpha;
-    if (!alpha.initWithImageData(data + HEADER_SIZE + colorLength, static_cast<std::size_t>(alphaLength)))
+    if (!alpha.initWithImageData(data + HEADER_SIZE + colorLength, static_cast<std::size_t>(alphaLength),
+                                 engine::ImageHeader::Format::PNG))
         return false;
     return initWithZCI(color, alpha, texture);
 }

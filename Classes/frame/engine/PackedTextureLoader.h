@@ -20,8 +20,10 @@ class Texture2D;
 //   0x2C    20    not read
 //   0x40    ...   the JPEG (premultiplied colour), then the PNG (the alpha is its first channel)
 //
-// The result is one premultiplied RGBA texture. It is served through the texture cache's fallback
-// loader, so the cache reloads it the same way after the renderer lost its context.
+// The colour part is decoded only as a JPEG and the alpha part only as a PNG, each after its
+// header's size passed the texture limit. The result is one premultiplied RGBA texture. It is served through
+// the texture cache's fallback loader, so the cache reloads it the same way after the renderer lost its
+// context.
 class PackedTextureLoader {
 public:
     static constexpr std::size_t HEADER_SIZE = 0x40;
@@ -32,8 +34,9 @@ public:
     static void install();
 
     // Loads the packed twin of `fullPath` into the texture; false (texture untouched) on any failure:
-    // a path of 4 characters or fewer, no file, lengths that do not fit the file, an image that does
-    // not decode, images of different sizes, a picture larger than the largest texture.
+    // a path of 4 characters or fewer, no file, lengths that do not fit the file, a colour part that
+    // is no JPEG or an alpha part that is no PNG, an image that does not decode, images of different
+    // sizes, a picture larger than the largest texture.
     static bool loadZCI(const std::string& fullPath, engine::Texture2D& texture);
     // The same from the file's bytes.
     static bool loadFromMemory(const uint8_t* data, std::size_t length, engine::Texture2D& texture);

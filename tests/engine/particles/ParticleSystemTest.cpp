@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "support/MediaTest.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/textures/TextureCache.h"
+#include "support/MediaTest.h"
 
 using namespace engine;
 using testing_support::near;
@@ -101,6 +101,18 @@ TEST_F(ParticleSystemTest, AListThatCannotBeUsedGivesNullAndOneLine) {
         {"no picture named", list(max + base), "names no picture"},
         {"missing picture", list(max + base + "<key>textureFileName</key><string>gone.png</string>"),
          "cannot load its picture"},
+        // Numbers far out of range are compared as they are, never cast to an int.
+        {"blend factor far out of range",
+         list(max + base + picture + "<key>blendFuncDestination</key><real>1e300</real>"),
+         "blend factor 1e300"},
+        {"emitter type far out of range",
+         list(max + base + picture + "<key>emitterType</key><real>-1e300</real>"), "gravity"},
+        // A colour of no finite value would reach the drawing as NaN.
+        {"colour variance not finite",
+         list(max + base + picture + "<key>startColorVarianceRed</key><real>inf</real>"),
+         "startColorVarianceRed is not a finite number: inf"},
+        {"speed not a number", list(max + base + picture + "<key>speed</key><real>nan</real>"),
+         "speed is not a finite number: nan"},
     };
     for (const auto& c : cases) {
         clearLog();
@@ -113,6 +125,37 @@ TEST_F(ParticleSystemTest, AListThatCannotBeUsedGivesNullAndOneLine) {
     ASSERT_TRUE(media_test::writeText(m_dir.file("good.plist"), list(max + base + picture)));
     EXPECT_NE(ParticleSystemQuad::create("good.plist"), nullptr);
     EXPECT_TRUE(logLines().empty());
+}
+
+// A particle file bounds what one emitter costs: its particle count, and how many are born in one
+// update however high the emission rate and long the update.
+TEST_F(ParticleSystemTest, ParticleCountAndEmissionPerUpdateAreBounded) {
+    ASSERT_TRUE(media_test::writePng(m_dir.file("dot.png"), 1, 1, media_test::solid(1, 1, 0, 0, 0)));
+    for (const char* count : {"1e300", "50000"}) {
+        SCOPED_TRACE(count);
+        clearLog();
+        ASSERT_TRUE(media_test::writeText(
+            m_dir.file("many.plist"),
+            std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>maxParticles</key><real>") +
+                count +
+                "</real><key>particleLifespan</key><real>0.001</real>"
+                "<key>textureFileName</key><string>dot.png</string></dict></plist>"));
+        ParticleSystemQuad* system = ParticleSystemQuad::create("many.plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getConfig().maxParticles, ParticleConfig::MAX_PARTICLES);
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_NE(
+            logLines()[0].find("maxParticles " + std::string(count) + " is more than 10000; 10000 are used"),
+            std::string::npos)
+            << logLines()[0];
+
+        // 10,000 particles a millisecond: one update of a frame would make all of them.
+        system->setRandomSeed(1);
+        system->update(1.f / 60.f);
+        EXPECT_EQ(system->getParticleCount(), ParticleSystem::MAX_EMITTED_PER_UPDATE);
+        system->update(1.f / 60.f);  // those die, as many are born again
+        EXPECT_EQ(system->getParticleCount(), ParticleSystem::MAX_EMITTED_PER_UPDATE);
+    }
 }
 
 TEST_F(ParticleSystemTest, EmissionFillsOneLifespanAndDeathsMakeRoomAgain) {
