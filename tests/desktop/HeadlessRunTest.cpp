@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,34 +119,138 @@ protected:
     testing_support::TempDir m_dir;
 };
 
-const Rgb HUB{28, 52, 44};
-const Rgb HUB_UNDER_COVER{20, 37, 31};  // the hub under black at 76 of 255
+// The mean colour of a rectangle of a screenshot; the clouds drift a little between two shots,
+// a mean over a region hardly moves.
+Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return Rgb{-1, -1, -1};
+    long sum[3] = {};
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+        }
+    const long n = static_cast<long>(w) * h;
+    return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
+}
 
-// The Message button sits at the middle of the screen, at 0.52 of its height.
-TEST_F(HeadlessRunTest, TapOpensTheDialogAndBackClosesIt) {
+// The hub's cover under a popup: black at 102 of 255 over what lies beneath.
+::testing::AssertionResult dimmedUnderTheCover(const Rgb& before, const Rgb& under) {
+    const float keep = 1.f - 102.f / 255.f;
+    const int want[3] = {static_cast<int>(before.r * keep), static_cast<int>(before.g * keep),
+                         static_cast<int>(before.b * keep)};
+    const int got[3] = {under.r, under.g, under.b};
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(got[c] - want[c]) > 6)
+            return ::testing::AssertionFailure() << "channel " << c << " is " << got[c] << ", not about " << want[c];
+    return ::testing::AssertionSuccess();
+}
+
+// A profile written into the data folder before the run, as the runner's preference store keeps
+// it: {"key": value} with ints and bools.
+void writeProfile(const std::string& dataDir, const nlohmann::json& values) {
+    fs::create_directories(dataDir);
+    nlohmann::json stored = {{"format", 1}, {"secure", nlohmann::json::object()}, {"values", nlohmann::json::object()}};
+    for (const auto& [key, value] : values.items())
+        stored["values"][key] = {{"type", value.is_boolean() ? "bool" : "int"}, {"value", value}};
+    std::ofstream(dataDir + "/preferences.json") << stored.dump();
+}
+
+// A returning player: the menu tutorials done and today's login reward collected, so the hub
+// opens plain.
+nlohmann::json seasonedProfile() {
+    return {{"prefs_key_guide_equip", true},           {"prefs_key_guide_mission", true},
+            {"prefs_key_guide_ammo", true},            {"prefs_key_guide_battle_intro", true},
+            {"prefs_key_daily_reward_achieved", true}, {"prefs_key_last_year", 9999},
+            {"prefs_key_last_day", 1}};
+}
+
+// The bottom bar's daily-tasks button, in design points.
+constexpr const char* TAP_DAILY = "tap 417 29";
+// Frames for the cover's preloading and the hub's first moves.
+constexpr const char* PRELOAD = "wait 60";
+
+// A tap on a bar button opens its popup over the dimmed map; Back closes it.
+TEST_F(HeadlessRunTest, TapOpensThePopupAndBackClosesIt) {
+    writeProfile(m_dir.file("data"), seasonedProfile());
     const std::string before = m_dir.file("before.png");
-    const std::string dialog = m_dir.file("dialog.png");
+    const std::string popup = m_dir.file("popup.png");
     const std::string after = m_dir.file("after.png");
-    const RunResult result = runScript("wait 2\nshot " + before + "\ntap 512 319\nwait 2\nshot " + dialog +
-                                       "\nback\nwait 2\nshot " + after + "\nquit\n");
+    const RunResult result = runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY +
+                                       "\nwait 30\nshot " + popup + "\nback\nwait 30\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_TRUE(pixelIs(before, 5, 5, HUB));
-    EXPECT_TRUE(pixelIs(dialog, 5, 5, HUB_UNDER_COVER));
-    EXPECT_TRUE(pixelIs(after, 5, 5, HUB));
+    // Left of the popup's plate, between the bars: the map.
+    const Rgb map = meanOf(before, 20, 200, 200, 200);
+    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 200, 200)));
+    const Rgb again = meanOf(after, 20, 200, 200, 200);
+    EXPECT_NEAR(again.r, map.r, 4);
+    EXPECT_NEAR(again.g, map.g, 4);
+    EXPECT_NEAR(again.b, map.b, 4);
     EXPECT_TRUE(fs::exists(m_dir.file("data/device_ids.json")));
 }
 
 // Script points are design points: on a surface twice as large the same tap hits the same button.
 TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
-    const std::string dialog = m_dir.file("dialog.png");
-    const RunResult result =
-        runScript("wait 1\ntap 512 319\nwait 2\nshot " + dialog + "\n", {"--size", "2048x1228"});
+    writeProfile(m_dir.file("data"), seasonedProfile());
+    const std::string before = m_dir.file("before.png");
+    const std::string popup = m_dir.file("popup.png");
+    const RunResult result = runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY +
+                                           "\nwait 30\nshot " + popup + "\n",
+                                       {"--size", "2048x1228"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(dialog));
+    ASSERT_TRUE(image.initWithImageFile(popup));
     EXPECT_EQ(image.getWidth(), 2048);
     EXPECT_EQ(image.getHeight(), 1228);
-    EXPECT_TRUE(pixelIs(dialog, 10, 10, HUB_UNDER_COVER));
+    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 400, 400), meanOf(popup, 40, 400, 400, 400)));
+}
+
+::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about " << want.r
+                                         << ", " << want.g << ", " << want.b;
+}
+
+// The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
+// step after the opening pan over the map; the hub once the step is tapped away; the briefing of
+// the first mission, whose marker stands at (237, 252); the loadout; its start button, which
+// leaves the menu as it is while the battle is not built; Back to the map; the map dragged.
+TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
+    const std::vector<std::string> names = {"cover", "tutorial", "hub", "briefing", "loadout", "battle", "back", "drag"};
+    std::map<std::string, std::string> shot;
+    for (const std::string& name : names)
+        shot[name] = m_dir.file(name + ".png");
+    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " +
+                               shot["briefing"] + "\ntap 757 133\nwait 30\nshot " + shot["loadout"] +
+                               "\ntap 512 167\nwait 10\nshot " + shot["battle"] + "\nback\nwait 30\nshot " +
+                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] + "\nquit\n";
+    const RunResult result = runScript(script, {"--seed", "7"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    // The pictures' placeholder colours (resources/frames.txt).
+    const Rgb cover{0x1c, 0x2a, 0x33}, plate{0x4a, 0x3d, 0x2e}, topBar{0x3a, 0x2e, 0x24};
+    const Rgb marker{0x9a, 0x9a, 0x9a}, briefing{0x3b, 0x31, 0x28}, backdrop{0x2b, 0x2f, 0x36};
+    EXPECT_TRUE(near(meanOf(shot["cover"], 100, 100, 100, 100), cover));
+    // The step's plate in the middle of the screen, the bars not yet back.
+    EXPECT_TRUE(near(meanOf(shot["tutorial"], 350, 300, 50, 20), plate, 4));
+    EXPECT_FALSE(near(meanOf(shot["tutorial"], 780, 20, 60, 20), topBar, 4));
+    // The step is gone; the top bar is in; the first mission's marker.
+    EXPECT_FALSE(near(meanOf(shot["hub"], 350, 300, 50, 20), plate, 4));
+    EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
+    EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
+    // Start: the battle is not built yet, so the loadout stays.
+    EXPECT_NE(result.output.find("the battle scene is not built yet"), std::string::npos) << result.output;
+    EXPECT_TRUE(near(meanOf(shot["battle"], 20, 450, 100, 100), backdrop));
+    // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
+    EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
+    EXPECT_FALSE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
 }
 
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
@@ -191,12 +296,30 @@ TEST_F(HeadlessRunTest, AFreshDataFolderRegistersAndTheNextRunLogsIn) {
 
 // Without the local server and with nothing listening, the game starts offline, without a box.
 TEST_F(HeadlessRunTest, WithoutTheLocalServerNothingAnswersAndTheGameStartsOffline) {
-    const std::string shot = m_dir.file("offline.png");
-    const RunResult result = runScript("wait 2\nshot " + shot + "\nquit\n", {"--no-local-server"});
+    const RunResult result = runScript("wait 2\nquit\n", {"--no-local-server"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("does not answer"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(m_dir.file("data/localserver")));
-    EXPECT_TRUE(pixelIs(shot, 5, 5, HUB));
+    EXPECT_EQ(result.output.find("Error"), std::string::npos) << result.output;
+}
+
+// A player who has beaten a boss but not yet played the battle tutorial: at the hub's entry the
+// game asks whether the server answers. With nothing listening the answer is no: no tutorial
+// step comes and the Back key is free, so Back on the map ends the game. With the local server
+// the tutorial step comes and blocks the Back key.
+TEST_F(HeadlessRunTest, TheBattleTutorialWaitsForAServerThatAnswers) {
+    nlohmann::json profile = seasonedProfile();
+    profile["prefs_key_boss_count"] = 1;
+    writeProfile(m_dir.file("data"), profile);
+    const RunResult offline = runScript("wait 90\nback\nwait 5\nquit\n", {"--no-local-server"});
+    EXPECT_EQ(offline.exitCode, 3) << offline.output;
+    EXPECT_NE(offline.output.find("[BackgroundLayer] not Accessible"), std::string::npos) << offline.output;
+
+    // The same player again (the first run stored that the check was made).
+    writeProfile(m_dir.file("data"), profile);
+    const RunResult online = runScript("wait 90\nback\nwait 5\nquit\n");
+    EXPECT_EQ(online.exitCode, 0) << online.output;
+    EXPECT_NE(online.output.find("[BackgroundLayer] Accessible"), std::string::npos) << online.output;
 }
 
 TEST_F(HeadlessRunTest, AGameThatEndsItselfExitsWithStatusThreeAndOneLine) {

@@ -30,8 +30,8 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
     std::vector<FrameDef> frames;
     std::map<std::string, std::string> seen;
     for (const SourceLine& line : lines) {
-        if (line.fields.size() < 4 || line.fields.size() > 5) {
-            line.fail("expected: <name> <atlas|-> <width> <height> [colour]");
+        if (line.fields.size() < 4 || line.fields.size() > 6) {
+            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade]]");
         }
         FrameDef frame;
         frame.where = line.where();
@@ -56,7 +56,7 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
         }
 
         frame.colour = Colour::fromName(frame.name);
-        if (line.fields.size() == 5) {
+        if (line.fields.size() >= 5) {
             const std::string& fill = line.fields[4];
             if (fill == "quadrants") {
                 frame.fill = Fill::QUADRANTS;
@@ -65,6 +65,17 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
             } else {
                 line.fail("colour must be #rrggbb, #rrggbbaa or quadrants, not '" + fill + "'");
             }
+        }
+        if (line.fields.size() == 6) {
+            const std::string& look = line.fields[5];
+            if (frame.fill == Fill::QUADRANTS)
+                line.fail("quadrants take no look");
+            else if (look == "blank")
+                frame.fill = Fill::BLANK;
+            else if (look == "fade")
+                frame.fill = Fill::FADE;
+            else
+                line.fail("the look after the colour must be blank or fade, not '" + look + "'");
         }
 
         auto [previous, fresh] = seen.emplace(frame.name, frame.where);
