@@ -147,7 +147,8 @@ void BackgroundLayer::onExit() {
 void BackgroundLayer::beginSwitching(float duration) {
     ++m_switchingCount;
     // On the hub itself: a panel removed before its own actions end cannot take this along.
-    runAction(engine::Sequence::create({DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
+    runAction(engine::Sequence::create(
+        {DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
 }
 
 void BackgroundLayer::endLayerSwitching() {
@@ -175,13 +176,15 @@ void BackgroundLayer::slideOut(engine::Node* panel, std::vector<FiniteTimeAction
 
 void BackgroundLayer::popIn(engine::Node* popup) {
     popup->setScale(POP_SMALL);
-    popup->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
-                                       engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    popup->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
 }
 
 void BackgroundLayer::popOut(engine::Node* popup, std::vector<FiniteTimeAction*> after) {
     after.insert(after.begin(), engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f));
-    popup->runAction(sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
+    popup->runAction(
+        sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
 }
 
 void BackgroundLayer::fadeCover(engine::LayerColor* cover, uint8_t opacity) {
@@ -393,7 +396,7 @@ void BackgroundLayer::switchToEquip() {
     m_nameButton->stopAllActions();
     m_topLayer->stopAllActions();
     m_equipLayer->runAction(engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, Vec2(-width, 0.f)),
-                                              CallFunc::create([this] { hideBackground(); })}));
+                                                      CallFunc::create([this] { hideBackground(); })}));
     beginSwitching(SLIDE_TIME);
     if (!Player::isGuideMissionFinished()) launchGuide(GT_PLAY);
     showTop();
@@ -501,8 +504,9 @@ void BackgroundLayer::showRank2() {
     }
     centre(m_rankLayer);
     m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    m_rankLayer->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
     beginSwitching(POP_TIME);
     m_panel = PANEL_RANK;
     setBanner(true);
@@ -511,9 +515,9 @@ void BackgroundLayer::showRank2() {
 void BackgroundLayer::hideRank2() {
     if (switching()) return;
     if (m_rankLayer) {
-        m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
-                                                 engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f),
-                                                 removal(m_rankLayer)}));
+        m_rankLayer->runAction(engine::Sequence::create(
+            {engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
+             engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f), removal(m_rankLayer)}));
         beginSwitching(POP_TIME);
     }
     hideBackgroundCover();
@@ -531,8 +535,9 @@ void BackgroundLayer::refreshRankLists() {
     addChild(m_rankLayer, 21);
     centre(m_rankLayer);
     m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    m_rankLayer->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
     beginSwitching(POP_TIME);
     m_panel = PANEL_RANK;
 }
@@ -725,12 +730,13 @@ void BackgroundLayer::hideSettingLayer() {
 void BackgroundLayer::hideDiscountLayerOnClick(bool bank) {
     SoundPlayer::play(SND_CLICK, 1, 0);
     if (m_discountLayer) popOut(m_discountLayer, {removal(m_discountLayer)});
-    runAction(engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
-                                    if (bank)
-                                        showDiscount();
-                                    else
-                                        IAPManager::getInstance()->showOffers();
-                                })}));
+    runAction(
+        engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
+                                      if (bank)
+                                          showDiscount();
+                                      else
+                                          IAPManager::getInstance()->showOffers();
+                                  })}));
     hideBackgroundCover();
     showTop();
     showBottom();
@@ -981,7 +987,8 @@ void BackgroundLayer::showExitConfirm() {
         m_exitConfirm = SimpleQuestionDlg::create();
         if (!m_exitConfirm) return;
         m_exitConfirm->setParameters(this, callfunc_selector(BackgroundLayer::endGame),
-                                     callfunc_selector(BackgroundLayer::hideExitConfirm), MenuText::get("quit_game"));
+                                     callfunc_selector(BackgroundLayer::hideExitConfirm),
+                                     MenuText::get("quit_game"));
         addChild(m_exitConfirm, 34);
     }
     centre(m_exitConfirm);
@@ -1002,8 +1009,8 @@ void BackgroundLayer::refreshValue() {
 }
 
 void BackgroundLayer::onBuySuccess() {
-    engine::Action* refresh =
-        engine::Sequence::create({DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
+    engine::Action* refresh = engine::Sequence::create(
+        {DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
     refresh->setTag(BUY_REFRESH_TAG);
     runAction(refresh);
 }
@@ -1048,83 +1055,83 @@ void BackgroundLayer::endGame() {
 void BackgroundLayer::backButtonClicked() {
     if (switching() || m_slotRunning) return;
     switch (m_panel) {
-    case PANEL_MAP:
-        if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
-            JniUtils::showFeaturedDlg();
-        else
+        case PANEL_MAP:
+            if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
+                JniUtils::showFeaturedDlg();
+            else
+                endGame();
+            break;
+        case PANEL_MISSION:
+            hideMission();
+            break;
+        case PANEL_WEAPON:
+            weaponBack();
+            break;
+        case PANEL_EQUIP:
+            closeFullPanel(m_equipLayer);
+            break;
+        case PANEL_MAIL:
+            closeFullPanel(m_mailLayer);
+            break;
+        case PANEL_PROFILE:
+            closeFullPanel(m_profileLayer);
+            break;
+        case PANEL_SLOTS:
+            closeFullPanel(m_slotLayer);
+            break;
+        case PANEL_WEAPON_FROM_EQUIP:
+            switchBacktoEquip(-1);
+            break;
+        case PANEL_SHOP:
+            shopBack();
+            break;
+        case PANEL_RANK:
+            hideRank2();
+            break;
+        case PANEL_DAILY_TASKS:
+            hideDailyTasks();
+            break;
+        case PANEL_CONFIRM_DIALOG:
+            hideDialog();
+            break;
+        case PANEL_WEAPON_EQUIP:
+            hideWeaponEquip();
+            break;
+        case PANEL_BUY_DIALOG:
+            hideBuyDialog();
+            break;
+        case PANEL_MULTIPLAYER:
+            hideMultiplayer();
+            break;
+        case PANEL_RATE:
+            hideRateLayer();
+            break;
+        case PANEL_UPDATE:
             endGame();
-        break;
-    case PANEL_MISSION:
-        hideMission();
-        break;
-    case PANEL_WEAPON:
-        weaponBack();
-        break;
-    case PANEL_EQUIP:
-        closeFullPanel(m_equipLayer);
-        break;
-    case PANEL_MAIL:
-        closeFullPanel(m_mailLayer);
-        break;
-    case PANEL_PROFILE:
-        closeFullPanel(m_profileLayer);
-        break;
-    case PANEL_SLOTS:
-        closeFullPanel(m_slotLayer);
-        break;
-    case PANEL_WEAPON_FROM_EQUIP:
-        switchBacktoEquip(-1);
-        break;
-    case PANEL_SHOP:
-        shopBack();
-        break;
-    case PANEL_RANK:
-        hideRank2();
-        break;
-    case PANEL_DAILY_TASKS:
-        hideDailyTasks();
-        break;
-    case PANEL_CONFIRM_DIALOG:
-        hideDialog();
-        break;
-    case PANEL_WEAPON_EQUIP:
-        hideWeaponEquip();
-        break;
-    case PANEL_BUY_DIALOG:
-        hideBuyDialog();
-        break;
-    case PANEL_MULTIPLAYER:
-        hideMultiplayer();
-        break;
-    case PANEL_RATE:
-        hideRateLayer();
-        break;
-    case PANEL_UPDATE:
-        endGame();
-        break;
-    case PANEL_DISCOUNT:
-        hideDiscountLayer();
-        break;
-    case PANEL_NAME:
-        hideNameLayer();
-        break;
-    case PANEL_MULTI_LOCKED:
-        hideMultiLockedLayer();
-        break;
-    case PANEL_MATCHING:
-        hideMatchingLayer();
-        break;
-    case PANEL_MATCHING_FAILED:
-        hideMatchingFailedLayer();
-        break;
-    case PANEL_LOTTERY:
-        hideLotteryLayer();
-        break;
-    case PANEL_EXIT_CONFIRM:
-        hideExitConfirm();
-        break;
-    default:  // the login bonus, the debug settings, the settings and the reward popups
-        break;
+            break;
+        case PANEL_DISCOUNT:
+            hideDiscountLayer();
+            break;
+        case PANEL_NAME:
+            hideNameLayer();
+            break;
+        case PANEL_MULTI_LOCKED:
+            hideMultiLockedLayer();
+            break;
+        case PANEL_MATCHING:
+            hideMatchingLayer();
+            break;
+        case PANEL_MATCHING_FAILED:
+            hideMatchingFailedLayer();
+            break;
+        case PANEL_LOTTERY:
+            hideLotteryLayer();
+            break;
+        case PANEL_EXIT_CONFIRM:
+            hideExitConfirm();
+            break;
+        default:  // the login bonus, the debug settings, the settings and the reward popups
+            break;
     }
 }
 
@@ -1147,11 +1154,12 @@ void BackgroundLayer::shopBack() {
 void BackgroundLayer::weaponBack() {
     if (!m_weaponLayer) return;
     createBackground();
-    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() && Player::isGuideMissionFinished()) {
+    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() &&
+        Player::isGuideMissionFinished()) {
         slideOut(m_weaponLayer, {removal(m_weaponLayer)});
         beginSwitching(BACK_FROM_WEAPON_DELAY);
         runAction(engine::Sequence::create({DelayTime::create(BACK_FROM_WEAPON_DELAY),
-                                    CallFunc::create([this] { showGuideBattleIntro(); })}));
+                                            CallFunc::create([this] { showGuideBattleIntro(); })}));
         setBanner(false);
         m_backKeyBlocked = true;
     } else if (!Player::isGuideMissionFinished() || Player::isDailyRewardAchieved()) {
