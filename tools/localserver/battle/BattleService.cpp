@@ -71,9 +71,7 @@ BattleService::Answer BattleService::upload(const std::string& function, const s
     if (!inflated) return refuse(400, "the uploaded file is no report: " + reason);
     const std::optional<ReportHeader> header = ReportHeader::parse(*inflated);
     if (!header) return refuse(400, "the uploaded report's header does not read");
-    if (header->level < 1 || header->level > ReportHeader::MAX_LEVEL || header->sceneType < 0 ||
-        header->sceneType >= ReportHeader::SCENE_COUNT)
-        return refuse(400, "the uploaded report's level or scene is out of range");
+    if (!header->isPlayable()) return refuse(400, "the uploaded report holds what no battle makes");
     const std::string id = m_store.add(file, *header, false);
     if (m_log)
         m_log("battle: stored " + id + " (level " + std::to_string(header->level) + ", scene " +

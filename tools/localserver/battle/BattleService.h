@@ -15,8 +15,8 @@ class BattleStore;
 //   in any scene; with `bootstrap`, else a generated one for that level and scene (stored, so it
 //   is downloaded by its id like any other); else {"battleid": "null"};
 // - the upload (multipart POST of the battle script, function=2, the part "file"): stored when it
-//   is one gzip member of at most `inflatedLimitBytes` with a header that reads, of a level 1-15
-//   and a scene 0-5; answered {"battleid": "<id>"};
+//   is one gzip member of at most `inflatedLimitBytes` with a header that reads and holds what a
+//   battle can make (ReportHeader::isPlayable); answered {"battleid": "<id>"};
 // - the download (GET of the report prefix and an id): the stored gzip bytes of an id the store
 //   made, else 404.
 // A request that is not one of these gets 400 and one log line.

@@ -1,5 +1,7 @@
 #include "tools/localserver/battle/ReportHeader.h"
 
+#include "tools/localserver/Utf8.h"
+
 namespace localserver {
 
 namespace {
@@ -90,6 +92,15 @@ std::string ReportHeader::write() const {
     put(out, static_cast<uint32_t>(maxArmor), 4);
     out.resize(SIZE, '\0');
     return out;
+}
+
+bool ReportHeader::isPlayable() const {
+    if (level < 1 || level > MAX_LEVEL || sceneType < 0 || sceneType >= SCENE_COUNT) return false;
+    if (!Utf8::isValid(name) || battleTime < 0 || gunSlot > 1) return false;
+    for (const Gun& gun : guns)
+        if (gun.id > MAX_GUN_ID || gun.level > MAX_GUN_LEVEL || gun.bullets < 0 || gun.totalBullets < 0)
+            return false;
+    return true;
 }
 
 }  // namespace localserver

@@ -15,6 +15,8 @@ struct ReportHeader {
     static constexpr std::size_t FIXED_FIELDS = 49;
     static constexpr int MAX_LEVEL = 15;
     static constexpr int SCENE_COUNT = 6;
+    static constexpr int MAX_GUN_ID = 16;
+    static constexpr int MAX_GUN_LEVEL = 3;
 
     struct Gun {
         int id = 0;
@@ -41,6 +43,10 @@ struct ReportHeader {
     static std::optional<ReportHeader> parse(const std::string& inflated);
     // The 256 header bytes; "" when the two texts do not fit beside the other fields.
     std::string write() const;
+    // What a battle the game stores can have made: a level 1-15 and a scene 0-5, a UTF-8 name,
+    // gun ids 0-16 of levels 0-3, slot 0 or 1, no negative bullet count or battle time. The game
+    // refuses to replay anything else, so the server does not keep it to offer.
+    bool isPlayable() const;
 };
 
 }  // namespace localserver
