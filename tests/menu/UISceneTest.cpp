@@ -19,6 +19,7 @@
 #include "menu/UILoadingLayer.h"
 #include "menu/UIScene.h"
 #include "menu/WeaponLayer.h"
+#include "vs/BattleMission.h"
 
 namespace {
 
@@ -193,10 +194,15 @@ TEST_F(UISceneTest, TheLoadingScreenShowsTheBattlesSceneAndEndsTheVsMission) {
     EXPECT_EQ(scene->getLoadingLayer()->getBackground()->getPosition(), engine::Vec2(-40.f, -12.f));
 
     GameData::setCurrentMission(nullptr);
-    GameData::initBattleMission();
-    ASSERT_TRUE(GameData::isVSGame());
     scene = returnFromBattle(-1);
     EXPECT_EQ(scene->getLoadingLayer()->getSceneType(), 0);
+
+    GameData::initBattleMission();
+    ASSERT_TRUE(GameData::isVSGame());
+    ASSERT_EQ(GameData::getCurrentMission(), GameData::getBattleMission());
+    scene = returnFromBattle(-1);
+    EXPECT_EQ(scene->getLoadingLayer()->getSceneType(),
+              static_cast<int>(GameData::getBattleMission()->getSceneType()));
     for (int i = 0; i < 40 && !scene->getHub(); ++i)
         frame();
     ASSERT_NE(scene->getHub(), nullptr);
