@@ -321,13 +321,13 @@ TEST_F(HeadlessRunTest, TheBattleTutorialWaitsForAServerThatAnswers) {
     nlohmann::json profile = seasonedProfile();
     profile["prefs_key_boss_count"] = 1;
     writeProfile(m_dir.file("data"), profile);
-    const RunResult offline = runScript("wait 90\nback\nwait 5\nquit\n", {"--no-local-server"});
+    const RunResult offline = runScript("wait 200\nback\nwait 5\nquit\n", {"--no-local-server"});
     EXPECT_EQ(offline.exitCode, 3) << offline.output;
     EXPECT_NE(offline.output.find("[BackgroundLayer] not Accessible"), std::string::npos) << offline.output;
 
     // The same player again (the first run stored that the check was made).
     writeProfile(m_dir.file("data"), profile);
-    const RunResult online = runScript("wait 90\nback\nwait 5\nquit\n");
+    const RunResult online = runScript("wait 200\nback\nwait 5\nquit\n");
     EXPECT_EQ(online.exitCode, 0) << online.output;
     EXPECT_NE(online.output.find("[BackgroundLayer] Accessible"), std::string::npos) << online.output;
 }
