@@ -177,7 +177,12 @@ TEST_P(ReturnCodeTest, ChoosesThePlainHubOrTheWeaponPanel) {
 INSTANTIATE_TEST_SUITE_P(Codes, ReturnCodeTest,
                          ::testing::Values(ReturnCase{-1, false, PANEL_MAP}, ReturnCase{-2, false, PANEL_MAP},
                                            ReturnCase{3, false, PANEL_WEAPON},
-                                           ReturnCase{3, true, PANEL_WEAPON}));
+                                           ReturnCase{3, true, PANEL_WEAPON}),
+                         [](const ::testing::TestParamInfo<ReturnCase>& info) {
+                             const int code = info.param.code;
+                             return (code < 0 ? "Minus" + std::to_string(-code) : std::to_string(code)) +
+                                    (info.param.newArea ? "InANewArea" : "");
+                         });
 
 // The loading screen is made while the battle scene still runs: it shows the ended battle's
 // scene where the battle left its background. Without a mission (the battle was left already)
