@@ -11,6 +11,9 @@ namespace respack {
 enum class Fill {
     PLAIN,      // the colour, a darker border and the name
     QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
+    BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
+    FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
+    RING,       // the colour on a thin band along the edges, transparent inside
 };
 
 // One placeholder picture.
@@ -33,7 +36,7 @@ struct FrameDef {
 };
 
 // The frame catalogue: one line per frame,
-//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa | quadrants]
+//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade | ring] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;

@@ -33,6 +33,13 @@ void DialogPlayer::start(int index, engine::Ref* target, engine::SEL_CallFunc ca
     }
 }
 
+void DialogPlayer::onExit() {
+    Layer::onExit();
+    m_playing = false;
+    m_target.reset();
+    m_callback = nullptr;
+}
+
 bool DialogPlayer::onTouchBegan(engine::Touch*) {
     return true;
 }

@@ -27,6 +27,8 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     bool onKeyBackClicked() override { return true; }
+    // A dialogue taken off the screen before its end calls nothing back, and lets its target go.
+    void onExit() override;
 
 private:
     void finish();
