@@ -65,6 +65,11 @@ public:
         setLogSink([](const char*, const std::string&) {});
         Player::setSoundEnabled(false);
         Player::setMusicEnabled(false);
+        // A returning player: no lesson stops the zombies.
+        for (void (*learnt)() :
+             {Player::finishGuideMission, Player::finishGuideGrenade, Player::finishGuideAid,
+              Player::finishGuideOverheat, Player::finishGuideShotHead})
+            learnt();
 
         // What the hub's Battle button does.
         BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
