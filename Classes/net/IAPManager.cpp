@@ -109,7 +109,11 @@ void IAPManager::buyByItemIdx(int index) {
 }
 
 int IAPManager::calcBuyIndexByAmount(int type, int amount) const {
-    const float rate = static_cast<float>(DiscountManager::getInstance()->getDiscountRate(DISCOUNT_PACKS));
+    // What buyByItemIdx will credit: the bonus only under the special-offer ids, so a pack chosen
+    // outside the offer always covers the amount.
+    DiscountManager* discounts = DiscountManager::getInstance();
+    const float rate =
+        discounts->isSpecialOfferOn() ? static_cast<float>(discounts->getDiscountRate(DISCOUNT_PACKS)) : 0.f;
     for (int i = 0; i < IAPData::ITEM_COUNT; ++i) {
         if (IAPData::ITEM_TYPES[i] != type) continue;
         const float withBonus = static_cast<float>(IAPData::ITEM_COUNTS[i]) * (1.f + rate / 100.f);

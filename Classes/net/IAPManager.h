@@ -54,8 +54,9 @@ public:
     void purchaseItem(const std::string& productId);
     // Pack 0-7, under its special-offer id while the special offer runs.
     void buyByItemIdx(int index);
-    // The first pack of the currency kind (0 cash, 1 diamonds) whose amount with the pack bonus
-    // exceeds `amount`; -1 when none does.
+    // The first pack of the currency kind (0 cash, 1 diamonds) whose credit exceeds `amount`: its
+    // catalogue amount, with the pack bonus while the special offer runs (when buyByItemIdx buys
+    // the special id); -1 when none does.
     int calcBuyIndexByAmount(int type, int amount) const;
 
     // The store's results.
