@@ -147,7 +147,8 @@ void BackgroundLayer::onExit() {
 void BackgroundLayer::beginSwitching(float duration) {
     ++m_switchingCount;
     // On the hub itself: a panel removed before its own actions end cannot take this along.
-    runAction(engine::Sequence::create({DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
+    runAction(engine::Sequence::create(
+        {DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
 }
 
 void BackgroundLayer::endLayerSwitching() {
@@ -175,13 +176,15 @@ void BackgroundLayer::slideOut(engine::Node* panel, std::vector<FiniteTimeAction
 
 void BackgroundLayer::popIn(engine::Node* popup) {
     popup->setScale(POP_SMALL);
-    popup->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
-                                       engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    popup->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
 }
 
 void BackgroundLayer::popOut(engine::Node* popup, std::vector<FiniteTimeAction*> after) {
     after.insert(after.begin(), engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f));
-    popup->runAction(sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
+    popup->runAction(
+        sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
 }
 
 void BackgroundLayer::fadeCover(engine::LayerColor* cover, uint8_t opacity) {
@@ -259,6 +262,13 @@ void BackgroundLayer::removePanel(T*& panel) {
     panel = nullptr;
     node->removeAllChildren();
     node->removeFromParent();
+}
+
+FiniteTimeAction* BackgroundLayer::removalOf(engine::Node* node) {
+    return CallFunc::create([node] {
+        node->removeAllChildren();
+        node->removeFromParent();
+    });
 }
 
 template <class T>
@@ -393,7 +403,7 @@ void BackgroundLayer::switchToEquip() {
     m_nameButton->stopAllActions();
     m_topLayer->stopAllActions();
     m_equipLayer->runAction(engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, Vec2(-width, 0.f)),
-                                              CallFunc::create([this] { hideBackground(); })}));
+                                                      CallFunc::create([this] { hideBackground(); })}));
     beginSwitching(SLIDE_TIME);
     if (!Player::isGuideMissionFinished()) launchGuide(GT_PLAY);
     showTop();
@@ -501,8 +511,9 @@ void BackgroundLayer::showRank2() {
     }
     centre(m_rankLayer);
     m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    m_rankLayer->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
     beginSwitching(POP_TIME);
     m_panel = PANEL_RANK;
     setBanner(true);
@@ -511,9 +522,9 @@ void BackgroundLayer::showRank2() {
 void BackgroundLayer::hideRank2() {
     if (switching()) return;
     if (m_rankLayer) {
-        m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
-                                                 engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f),
-                                                 removal(m_rankLayer)}));
+        m_rankLayer->runAction(engine::Sequence::create(
+            {engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
+             engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f), removal(m_rankLayer)}));
         beginSwitching(POP_TIME);
     }
     hideBackgroundCover();
@@ -531,19 +542,20 @@ void BackgroundLayer::refreshRankLists() {
     addChild(m_rankLayer, 21);
     centre(m_rankLayer);
     m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    m_rankLayer->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
     beginSwitching(POP_TIME);
     m_panel = PANEL_RANK;
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------------------
 
-void BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
+bool BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
                                  engine::SEL_CallFunc onOK, bool coverOn, engine::SEL_CallFunc onCancel) {
-    if (switching() || m_confirmDialog) return;
+    if (switching() || m_confirmDialog) return false;
     m_confirmDialog = ConfirmDialogLayer::create();
-    if (!m_confirmDialog) return;
+    if (!m_confirmDialog) return false;
     addChild(m_confirmDialog, 24);
     m_confirmDialog->setDialogContent(text ? text : "", costType, price, target, onOK, onCancel);
     centre(m_confirmDialog);
@@ -556,6 +568,7 @@ void BackgroundLayer::showDialog(const char* text, int costType, int price, engi
     m_confirmDialog->setParentLayer(m_panel);
     m_panel = PANEL_CONFIRM_DIALOG;
     UILayerManager::getInstance()->moveLayerToTop(m_confirmDialog);
+    return true;
 }
 
 void BackgroundLayer::hideDialog() {
@@ -572,14 +585,16 @@ void BackgroundLayer::hideDialogOnOK() {
     else
         hideBackgroundCover();
     m_panel = dialog->getParentLayer();
-    popOut(dialog, {removal(m_confirmDialog)});
+    // A closing dialog is no longer up: the next one may open while this one pops out.
+    m_confirmDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
 }
 
-void BackgroundLayer::showBuyDialog(int item) {
-    if (switching()) return;
+bool BackgroundLayer::showBuyDialog(int item) {
+    if (switching()) return false;
     if (!m_buyDialog) {
         m_buyDialog = BuyDialogLayer::create();
-        if (!m_buyDialog) return;
+        if (!m_buyDialog) return false;
         addChild(m_buyDialog, 25);
     }
     centre(m_buyDialog);
@@ -589,6 +604,7 @@ void BackgroundLayer::showBuyDialog(int item) {
     m_buyDialog->setItembyIndex(item);
     m_buyDialog->setParentLayer(m_panel);
     m_panel = PANEL_BUY_DIALOG;
+    return true;
 }
 
 void BackgroundLayer::hideBuyDialog() {
@@ -601,8 +617,11 @@ void BackgroundLayer::hideBuyDialog() {
 
 void BackgroundLayer::hideBuyDialogOnOK() {
     if (!m_buyDialog) return;
-    m_panel = m_buyDialog->getParentLayer();
-    popOut(m_buyDialog, {removal(m_buyDialog)});
+    BuyDialogLayer* dialog = m_buyDialog;
+    m_panel = dialog->getParentLayer();
+    // A closing dialog is not reused: the next pack dialog is a new one.
+    m_buyDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
 }
 
@@ -630,7 +649,10 @@ void BackgroundLayer::hideWeaponEquip() {
 
 void BackgroundLayer::hideWeaponEquipOnUnlock() {
     if (!m_weaponEquipLayer) return;
-    popOut(m_weaponEquipLayer, {removal(m_weaponEquipLayer)});
+    WeaponEquipLayer* dialog = m_weaponEquipLayer;
+    // A closing dialog is not reused: the next one is a new one.
+    m_weaponEquipLayer = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
     m_panel = PANEL_WEAPON;
 }
@@ -725,12 +747,13 @@ void BackgroundLayer::hideSettingLayer() {
 void BackgroundLayer::hideDiscountLayerOnClick(bool bank) {
     SoundPlayer::play(SND_CLICK, 1, 0);
     if (m_discountLayer) popOut(m_discountLayer, {removal(m_discountLayer)});
-    runAction(engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
-                                    if (bank)
-                                        showDiscount();
-                                    else
-                                        IAPManager::getInstance()->showOffers();
-                                })}));
+    runAction(
+        engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
+                                      if (bank)
+                                          showDiscount();
+                                      else
+                                          IAPManager::getInstance()->showOffers();
+                                  })}));
     hideBackgroundCover();
     showTop();
     showBottom();
@@ -981,7 +1004,8 @@ void BackgroundLayer::showExitConfirm() {
         m_exitConfirm = SimpleQuestionDlg::create();
         if (!m_exitConfirm) return;
         m_exitConfirm->setParameters(this, callfunc_selector(BackgroundLayer::endGame),
-                                     callfunc_selector(BackgroundLayer::hideExitConfirm), MenuText::get("quit_game"));
+                                     callfunc_selector(BackgroundLayer::hideExitConfirm),
+                                     MenuText::get("quit_game"));
         addChild(m_exitConfirm, 34);
     }
     centre(m_exitConfirm);
@@ -1002,8 +1026,8 @@ void BackgroundLayer::refreshValue() {
 }
 
 void BackgroundLayer::onBuySuccess() {
-    engine::Action* refresh =
-        engine::Sequence::create({DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
+    engine::Action* refresh = engine::Sequence::create(
+        {DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
     refresh->setTag(BUY_REFRESH_TAG);
     runAction(refresh);
 }
@@ -1048,83 +1072,87 @@ void BackgroundLayer::endGame() {
 void BackgroundLayer::backButtonClicked() {
     if (switching() || m_slotRunning) return;
     switch (m_panel) {
-    case PANEL_MAP:
-        if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
-            JniUtils::showFeaturedDlg();
-        else
+        case PANEL_MAP:
+            if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
+                JniUtils::showFeaturedDlg();
+            else
+                endGame();
+            break;
+        case PANEL_MISSION:
+            hideMission();
+            break;
+        case PANEL_WEAPON:
+            weaponBack();
+            break;
+        case PANEL_EQUIP:
+            closeFullPanel(m_equipLayer);
+            break;
+        case PANEL_MAIL:
+            closeFullPanel(m_mailLayer);
+            break;
+        case PANEL_PROFILE:
+            closeFullPanel(m_profileLayer);
+            break;
+        case PANEL_SLOTS:
+            closeFullPanel(m_slotLayer);
+            break;
+        case PANEL_WEAPON_FROM_EQUIP:
+            switchBacktoEquip(-1);
+            break;
+        case PANEL_SHOP:
+            shopBack();
+            break;
+        case PANEL_RANK:
+            hideRank2();
+            break;
+        case PANEL_DAILY_TASKS:
+            hideDailyTasks();
+            break;
+        case PANEL_CONFIRM_DIALOG:
+            // As Cancel does, its continuation included (it turns the opener's list back on).
+            if (m_confirmDialog)
+                m_confirmDialog->cancel();
+            else
+                hideDialog();
+            break;
+        case PANEL_WEAPON_EQUIP:
+            hideWeaponEquip();
+            break;
+        case PANEL_BUY_DIALOG:
+            hideBuyDialog();
+            break;
+        case PANEL_MULTIPLAYER:
+            hideMultiplayer();
+            break;
+        case PANEL_RATE:
+            hideRateLayer();
+            break;
+        case PANEL_UPDATE:
             endGame();
-        break;
-    case PANEL_MISSION:
-        hideMission();
-        break;
-    case PANEL_WEAPON:
-        weaponBack();
-        break;
-    case PANEL_EQUIP:
-        closeFullPanel(m_equipLayer);
-        break;
-    case PANEL_MAIL:
-        closeFullPanel(m_mailLayer);
-        break;
-    case PANEL_PROFILE:
-        closeFullPanel(m_profileLayer);
-        break;
-    case PANEL_SLOTS:
-        closeFullPanel(m_slotLayer);
-        break;
-    case PANEL_WEAPON_FROM_EQUIP:
-        switchBacktoEquip(-1);
-        break;
-    case PANEL_SHOP:
-        shopBack();
-        break;
-    case PANEL_RANK:
-        hideRank2();
-        break;
-    case PANEL_DAILY_TASKS:
-        hideDailyTasks();
-        break;
-    case PANEL_CONFIRM_DIALOG:
-        hideDialog();
-        break;
-    case PANEL_WEAPON_EQUIP:
-        hideWeaponEquip();
-        break;
-    case PANEL_BUY_DIALOG:
-        hideBuyDialog();
-        break;
-    case PANEL_MULTIPLAYER:
-        hideMultiplayer();
-        break;
-    case PANEL_RATE:
-        hideRateLayer();
-        break;
-    case PANEL_UPDATE:
-        endGame();
-        break;
-    case PANEL_DISCOUNT:
-        hideDiscountLayer();
-        break;
-    case PANEL_NAME:
-        hideNameLayer();
-        break;
-    case PANEL_MULTI_LOCKED:
-        hideMultiLockedLayer();
-        break;
-    case PANEL_MATCHING:
-        hideMatchingLayer();
-        break;
-    case PANEL_MATCHING_FAILED:
-        hideMatchingFailedLayer();
-        break;
-    case PANEL_LOTTERY:
-        hideLotteryLayer();
-        break;
-    case PANEL_EXIT_CONFIRM:
-        hideExitConfirm();
-        break;
-    default:  // the login bonus, the debug settings, the settings and the reward popups
-        break;
+            break;
+        case PANEL_DISCOUNT:
+            hideDiscountLayer();
+            break;
+        case PANEL_NAME:
+            hideNameLayer();
+            break;
+        case PANEL_MULTI_LOCKED:
+            hideMultiLockedLayer();
+            break;
+        case PANEL_MATCHING:
+            hideMatchingLayer();
+            break;
+        case PANEL_MATCHING_FAILED:
+            hideMatchingFailedLayer();
+            break;
+        case PANEL_LOTTERY:
+            hideLotteryLayer();
+            break;
+        case PANEL_EXIT_CONFIRM:
+            hideExitConfirm();
+            break;
+        default:  // the login bonus, the debug settings, the settings and the reward popups
+            break;
     }
 }
 
@@ -1147,11 +1175,12 @@ void BackgroundLayer::shopBack() {
 void BackgroundLayer::weaponBack() {
     if (!m_weaponLayer) return;
     createBackground();
-    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() && Player::isGuideMissionFinished()) {
+    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() &&
+        Player::isGuideMissionFinished()) {
         slideOut(m_weaponLayer, {removal(m_weaponLayer)});
         beginSwitching(BACK_FROM_WEAPON_DELAY);
         runAction(engine::Sequence::create({DelayTime::create(BACK_FROM_WEAPON_DELAY),
-                                    CallFunc::create([this] { showGuideBattleIntro(); })}));
+                                            CallFunc::create([this] { showGuideBattleIntro(); })}));
         setBanner(false);
         m_backKeyBlocked = true;
     } else if (!Player::isGuideMissionFinished() || Player::isDailyRewardAchieved()) {

@@ -93,6 +93,7 @@ void IAPManager::purchaseItem(const std::string& productId) {
     }
     // Recorded before the store is asked: its answer may come at any time after.
     PendingPurchases::add(productId);
+    m_started.insert(productId);
     if (!purchaseItemJNI(productId)) {
         engine::log(TAG, "purchase of %s not started: the store cannot be reached", productId.c_str());
         NativeCallQueue::getInstance()->post([productId] { getInstance()->cancelBuy(productId); });
@@ -134,6 +135,7 @@ void IAPManager::onBuy(const std::string& productId) {
                     productId.c_str());
         return;
     }
+    answered(productId);
     engine::log(TAG, "purchase of %s completed", productId.c_str());
     creditPack(productId) || revive(productId) || creditGift(productId) || creditVip(productId);
     resumeInterruptedPurchase();
@@ -146,6 +148,7 @@ void IAPManager::cancelBuy(const std::string& productId) {
         engine::log(TAG, "cancellation of \"%s\" ignored: no purchase of it is open", productId.c_str());
         return;
     }
+    answered(productId);
     engine::log(TAG, "purchase of %s cancelled", productId.c_str());
     if (productId == IAPData::REVIVAL) SignalDispatcher::send(TERM_SYSTEM, TERM_GAME, SIG_PURCHASE_CANCEL);
 }
@@ -212,6 +215,11 @@ bool IAPManager::revive(const std::string& productId) {
                                                 Player::getMissionCount(), JniUtils::getDeviceID(),
                                                 referrer(), GameData::getDataVersion(), Player::getLevel());
     return true;
+}
+
+void IAPManager::answered(const std::string& productId) {
+    const auto it = m_started.find(productId);
+    if (it != m_started.end()) m_started.erase(it);
 }
 
 void IAPManager::resumeInterruptedPurchase() {

@@ -28,6 +28,7 @@ void DesktopStoreHost::start(const std::string& result) {
     }
     m_host = std::make_shared<platform::DesktopHost>(config);
     m_scope = std::make_unique<platform::ScopedJavaBackend>(m_host);
+    IAPManager::getInstance()->forgetStartedPurchases();
 }
 
 void DesktopStoreHost::stop() {
