@@ -1,7 +1,7 @@
 #include "menu/MenuText.h"
 
 #include "data/LocalizationManager.h"
-#include "data/LocalizedText.h"
+#include "frame/Utils.h"
 
 std::string MenuText::get(const std::string& key) {
     const char* text = LocalizationManager::getInstance()->getLocalizedString(key);
@@ -13,5 +13,23 @@ std::string MenuText::format(const std::string& key, int value) {
 }
 
 std::string MenuText::formatText(const std::string& text, int value) {
-    return LocalizedText::fill(text, value);
+    std::string out;
+    bool replaced = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            if (text[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == 'd' && !replaced) {
+                out += Utils::itoa(value);
+                replaced = true;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }

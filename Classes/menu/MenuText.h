@@ -7,7 +7,7 @@
 class MenuText {
 public:
     static std::string get(const std::string& key);
-    // The text with its one integer conversion filled (LocalizedText::fill); the text itself is
+    // The text with its first "%d" replaced by the number ("%%" gives "%"); the text itself is
     // never used as a printf format.
     static std::string format(const std::string& key, int value);
     static std::string formatText(const std::string& text, int value);

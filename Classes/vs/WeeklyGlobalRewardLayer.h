@@ -2,7 +2,8 @@
 
 #include "menu/StandInPanel.h"
 
-// Last week's world reward. A stand-in until its screen is built: the members the hub calls only note the call.
+// Last week's world reward. A stand-in until its screen is built: the members the hub calls only note the
+// call.
 class WeeklyGlobalRewardLayer : public StandInPanel {
 public:
     static WeeklyGlobalRewardLayer* create();

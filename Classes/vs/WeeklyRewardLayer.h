@@ -2,7 +2,8 @@
 
 #include "menu/StandInPanel.h"
 
-// Last week's friends reward. A stand-in until its screen is built: the members the hub calls only note the call.
+// Last week's friends reward. A stand-in until its screen is built: the members the hub calls only note the
+// call.
 class WeeklyRewardLayer : public StandInPanel {
 public:
     static WeeklyRewardLayer* create();

@@ -80,8 +80,11 @@ void MenuFixture::SetUp() {
     engine::AudioEngine::setBackend(std::move(audio));
     SoundPlayer::reset();
     SoundPlayer::setClock([this] { return m_soundClock += 10000; });
-    StatisticsManager::getInstance()->setTransport(
-        [](const std::string& text) { return statistics().take(text); });
+    // Every event is delivered at once; what earlier tests left queued is drained first.
+    StatisticsManager* reporter = StatisticsManager::getInstance();
+    reporter->setTransport([](const std::string& text) { return statistics().take(text); });
+    reporter->setRetryWait([](int) { return std::chrono::milliseconds(0); });
+    drainStatistics();
     statistics().clear();
 
     useScreen(1024.f, 614.f);
@@ -105,7 +108,16 @@ void MenuFixture::SetUp() {
     takeSounds();
 }
 
+void MenuFixture::drainStatistics() {
+    StatisticsManager* reporter = StatisticsManager::getInstance();
+    for (int i = 0; i < 1000 && !reporter->empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 void MenuFixture::TearDown() {
+    // Nothing of this test reaches the next one's inbox.
+    drainStatistics();
+    StatisticsManager::getInstance()->setRetryWait(nullptr);
     NativeCallQueue::getInstance()->runPending();
     IAPManager::m_pSender = nullptr;
     m_hub = nullptr;
@@ -231,9 +243,7 @@ JsonNode MenuFixture::event(std::size_t count) {
 
 std::size_t MenuFixture::eventCount() {
     // The reporter posts from its own thread: let it drain what is queued.
-    StatisticsManager* reporter = StatisticsManager::getInstance();
-    for (int i = 0; i < 400 && !reporter->empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    drainStatistics();
     return statistics().texts().size();
 }
 

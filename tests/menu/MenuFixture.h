@@ -84,4 +84,5 @@ private:
     int64_t m_soundClock = 0;
     std::size_t m_soundsSeen = 0;
     static TextInbox& statistics();
+    static void drainStatistics();
 };
