@@ -16,6 +16,13 @@ public:
     void refreshGrenade();
     void refreshBuff(int buff);
     void refreshAllItems();
+    // The purchases a money-shortage offer re-runs.
+    void coolingResultCallback() { note("coolingResultCallback"); }
+    void armorUpgradeResult() { note("armorUpgradeResult"); }
+    void armorRepairResult() { note("armorRepairResult"); }
+    void itemBuyResult() { note("itemBuyResult"); }
+    void unlockGunBoxCallback() { note("unlockGunBoxCallback"); }
+    void bonusUnlockResult() { note("bonusUnlockResult"); }
 
     MenuButton* getStartButton() const { return m_startButton; }
     // The start button: the mission shot counters cleared, the menu music stopped, the battle.

@@ -10,3 +10,7 @@ LotteryLayer* LotteryLayer::create() {
 bool LotteryLayer::init() {
     return initStandIn("LotteryLayer", Kind::POPUP, &BackgroundLayer::hideLotteryLayer);
 }
+
+void LotteryLayer::spinCallback(engine::Ref*) {
+    note("spinCallback");
+}

@@ -7,4 +7,7 @@ class LotteryLayer : public StandInPanel {
 public:
     static LotteryLayer* create();
     bool init() override;
+
+    // The paid spin, which a money-shortage offer re-runs once its pack is bought.
+    void spinCallback(engine::Ref* sender);
 };

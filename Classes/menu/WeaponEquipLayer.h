@@ -10,4 +10,6 @@ public:
     bool init() override;
 
     void setTargetGunIndex(int gunId);
+    // The slot-two purchase a money-shortage offer re-runs.
+    void unlockResult() { note("unlockResult"); }
 };

@@ -15,4 +15,9 @@ public:
     void refreshGunDisplay();
     void enableGunListTouch();
     void disableGunListTouch();
+    // The purchases a money-shortage offer re-runs.
+    void coolingResultCallback() { note("coolingResultCallback"); }
+    void upgradeResultCallback() { note("upgradeResultCallback"); }
+    void unlockResultCallback() { note("unlockResultCallback"); }
+    void ammoCallback(engine::Ref*) { note("ammoCallback"); }
 };

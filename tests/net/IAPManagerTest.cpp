@@ -457,6 +457,8 @@ TEST_F(IAPManagerTest, AnOfferWaitingForItsPackResumesTheInterruptedPurchaseAfte
     EXPECT_EQ(diamonds(), 159 + 300 - 160);
     EXPECT_EQ(Player::getAidCount(), 2 + 3);
     EXPECT_EQ(IAPManager::m_pSender, nullptr);
+    // The popup pops out, then goes.
+    frames(20);
     EXPECT_EQ(offer->getParent(), nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(asked().size(), 1u);  // no second store purchase
