@@ -233,7 +233,7 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
     const std::string script =
         "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
         "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
-        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 512 167\nwait 10\nshot " + shot["battle"] +
+        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 455 53\nwait 10\nshot " + shot["battle"] +
         "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
         "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
@@ -251,10 +251,10 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
-    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
     // Start: the battle is not built yet, so the loadout stays.
     EXPECT_NE(result.output.find("the battle scene is not built yet"), std::string::npos) << result.output;
-    EXPECT_TRUE(near(meanOf(shot["battle"], 20, 450, 100, 100), backdrop));
+    EXPECT_TRUE(near(meanOf(shot["battle"], 5, 450, 50, 100), backdrop));
     // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
