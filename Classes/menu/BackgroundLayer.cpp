@@ -104,9 +104,7 @@ bool BackgroundLayer::addChildItems() {
     m_worldCover = makeCover();
     m_topLayer = TopLayer::create();
     m_bottomLayer = BottomLayer::create();
-    // The name button and its label come with the battle entry; for now an empty node that moves
-    // and hides as the button does.
-    m_nameButton = engine::Node::create();
+    initNamePanel();
     if (!m_hubCover || !m_lotteryCover || !m_weeklyCover || !m_worldCover || !m_topLayer || !m_bottomLayer)
         return false;
     LayoutUtil::fitScreen(m_topLayer);
@@ -147,7 +145,8 @@ void BackgroundLayer::onExit() {
 void BackgroundLayer::beginSwitching(float duration) {
     ++m_switchingCount;
     // On the hub itself: a panel removed before its own actions end cannot take this along.
-    runAction(engine::Sequence::create({DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
+    runAction(engine::Sequence::create(
+        {DelayTime::create(duration), CallFunc::create([this] { endLayerSwitching(); })}));
 }
 
 void BackgroundLayer::endLayerSwitching() {
@@ -175,13 +174,15 @@ void BackgroundLayer::slideOut(engine::Node* panel, std::vector<FiniteTimeAction
 
 void BackgroundLayer::popIn(engine::Node* popup) {
     popup->setScale(POP_SMALL);
-    popup->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
-                                       engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    popup->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, POP_OVERSHOOT), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
 }
 
 void BackgroundLayer::popOut(engine::Node* popup, std::vector<FiniteTimeAction*> after) {
     after.insert(after.begin(), engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f));
-    popup->runAction(sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
+    popup->runAction(
+        sequenceOf(engine::EaseOut::create(engine::ScaleTo::create(0.1f, POP_OVERSHOOT), 1.5f), after));
 }
 
 void BackgroundLayer::fadeCover(engine::LayerColor* cover, uint8_t opacity) {
@@ -385,6 +386,7 @@ void BackgroundLayer::switchToEquip() {
         if (m_multiplayerLayer) popOut(m_multiplayerLayer, {removal(m_multiplayerLayer)});
         hideBackgroundCover();
         showBottom();
+        updateNameTextLayout();
     } else {
         hideMission();
     }
@@ -393,7 +395,7 @@ void BackgroundLayer::switchToEquip() {
     m_nameButton->stopAllActions();
     m_topLayer->stopAllActions();
     m_equipLayer->runAction(engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, Vec2(-width, 0.f)),
-                                              CallFunc::create([this] { hideBackground(); })}));
+                                                      CallFunc::create([this] { hideBackground(); })}));
     beginSwitching(SLIDE_TIME);
     if (!Player::isGuideMissionFinished()) launchGuide(GT_PLAY);
     showTop();
@@ -501,8 +503,9 @@ void BackgroundLayer::showRank2() {
     }
     centre(m_rankLayer);
     m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
+    m_rankLayer->runAction(
+        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
+                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
     beginSwitching(POP_TIME);
     m_panel = PANEL_RANK;
     setBanner(true);
@@ -511,30 +514,14 @@ void BackgroundLayer::showRank2() {
 void BackgroundLayer::hideRank2() {
     if (switching()) return;
     if (m_rankLayer) {
-        m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
-                                                 engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f),
-                                                 removal(m_rankLayer)}));
+        m_rankLayer->runAction(engine::Sequence::create(
+            {engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
+             engine::EaseIn::create(engine::ScaleTo::create(0.2f, POP_SMALL), 2.5f), removal(m_rankLayer)}));
         beginSwitching(POP_TIME);
     }
     hideBackgroundCover();
     m_panel = PANEL_MAP;
     setBanner(false);
-}
-
-// The rankings are not fetched yet: the panel opens as the refresh's final callback would open it.
-void BackgroundLayer::refreshRankLists() {
-    if (switching()) return;
-    if (m_rankLayer) return;
-    m_rankLayer = RankLayer2::create();
-    if (!m_rankLayer) return;
-    showBackgroundCover();
-    addChild(m_rankLayer, 21);
-    centre(m_rankLayer);
-    m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                             engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
-    beginSwitching(POP_TIME);
-    m_panel = PANEL_RANK;
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------------------
@@ -702,6 +689,7 @@ void BackgroundLayer::hideNameLayer() {
     closePopup(m_nameLayer, {CallFunc::create([this] {
                    if (!Player::isBattleGuideFinished()) showGuide(nullptr, GT_BATTLE_SELECT);
                })});
+    updateNameTextLayout();
 }
 
 void BackgroundLayer::hideMultiLockedLayer() {
@@ -725,12 +713,13 @@ void BackgroundLayer::hideSettingLayer() {
 void BackgroundLayer::hideDiscountLayerOnClick(bool bank) {
     SoundPlayer::play(SND_CLICK, 1, 0);
     if (m_discountLayer) popOut(m_discountLayer, {removal(m_discountLayer)});
-    runAction(engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
-                                    if (bank)
-                                        showDiscount();
-                                    else
-                                        IAPManager::getInstance()->showOffers();
-                                })}));
+    runAction(
+        engine::Sequence::create({DelayTime::create(DISCOUNT_CLICK_DELAY), CallFunc::create([this, bank] {
+                                      if (bank)
+                                          showDiscount();
+                                      else
+                                          IAPManager::getInstance()->showOffers();
+                                  })}));
     hideBackgroundCover();
     showTop();
     showBottom();
@@ -783,6 +772,7 @@ void BackgroundLayer::showMultiplayer() {
 void BackgroundLayer::hideMultiplayer() {
     if (switching()) return;
     closePopup(m_multiplayerLayer);
+    updateNameTextLayout();
     setBanner(false);
 }
 
@@ -796,6 +786,7 @@ void BackgroundLayer::hideMultiPlayerOnOK() {
     hideBackgroundCover();
     showTop();
     showBottom();
+    updateNameTextLayout();
     m_panel = PANEL_MAP;
 }
 
@@ -931,7 +922,8 @@ void BackgroundLayer::showWeeklyRewardLayer(int rank, int reward) {
     const bool banner = !Player::isPaid() && GameData::s_isAdLoaded.load();
     centre(m_weeklyRewardLayer, banner ? NO_BANNER_SHIFT : 0.f);
     popIn(m_weeklyRewardLayer);
-    beginSwitching(POP_TIME);
+    // The world popup may follow on top once this one is in.
+    beginSwitchingThen(POP_TIME, [this] { rankLayerWeeklyWorldRewardCallback(); });
     m_panel = PANEL_WEEKLY_REWARD;
 }
 
@@ -981,7 +973,8 @@ void BackgroundLayer::showExitConfirm() {
         m_exitConfirm = SimpleQuestionDlg::create();
         if (!m_exitConfirm) return;
         m_exitConfirm->setParameters(this, callfunc_selector(BackgroundLayer::endGame),
-                                     callfunc_selector(BackgroundLayer::hideExitConfirm), MenuText::get("quit_game"));
+                                     callfunc_selector(BackgroundLayer::hideExitConfirm),
+                                     MenuText::get("quit_game"));
         addChild(m_exitConfirm, 34);
     }
     centre(m_exitConfirm);
@@ -1002,8 +995,8 @@ void BackgroundLayer::refreshValue() {
 }
 
 void BackgroundLayer::onBuySuccess() {
-    engine::Action* refresh =
-        engine::Sequence::create({DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
+    engine::Action* refresh = engine::Sequence::create(
+        {DelayTime::create(BUY_REFRESH_DELAY), CallFunc::create([this] { refreshValue(); })});
     refresh->setTag(BUY_REFRESH_TAG);
     runAction(refresh);
 }
@@ -1048,83 +1041,83 @@ void BackgroundLayer::endGame() {
 void BackgroundLayer::backButtonClicked() {
     if (switching() || m_slotRunning) return;
     switch (m_panel) {
-    case PANEL_MAP:
-        if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
-            JniUtils::showFeaturedDlg();
-        else
+        case PANEL_MAP:
+            if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < FEATURED_CHANCE)
+                JniUtils::showFeaturedDlg();
+            else
+                endGame();
+            break;
+        case PANEL_MISSION:
+            hideMission();
+            break;
+        case PANEL_WEAPON:
+            weaponBack();
+            break;
+        case PANEL_EQUIP:
+            closeFullPanel(m_equipLayer);
+            break;
+        case PANEL_MAIL:
+            closeFullPanel(m_mailLayer);
+            break;
+        case PANEL_PROFILE:
+            closeFullPanel(m_profileLayer);
+            break;
+        case PANEL_SLOTS:
+            closeFullPanel(m_slotLayer);
+            break;
+        case PANEL_WEAPON_FROM_EQUIP:
+            switchBacktoEquip(-1);
+            break;
+        case PANEL_SHOP:
+            shopBack();
+            break;
+        case PANEL_RANK:
+            hideRank2();
+            break;
+        case PANEL_DAILY_TASKS:
+            hideDailyTasks();
+            break;
+        case PANEL_CONFIRM_DIALOG:
+            hideDialog();
+            break;
+        case PANEL_WEAPON_EQUIP:
+            hideWeaponEquip();
+            break;
+        case PANEL_BUY_DIALOG:
+            hideBuyDialog();
+            break;
+        case PANEL_MULTIPLAYER:
+            hideMultiplayer();
+            break;
+        case PANEL_RATE:
+            hideRateLayer();
+            break;
+        case PANEL_UPDATE:
             endGame();
-        break;
-    case PANEL_MISSION:
-        hideMission();
-        break;
-    case PANEL_WEAPON:
-        weaponBack();
-        break;
-    case PANEL_EQUIP:
-        closeFullPanel(m_equipLayer);
-        break;
-    case PANEL_MAIL:
-        closeFullPanel(m_mailLayer);
-        break;
-    case PANEL_PROFILE:
-        closeFullPanel(m_profileLayer);
-        break;
-    case PANEL_SLOTS:
-        closeFullPanel(m_slotLayer);
-        break;
-    case PANEL_WEAPON_FROM_EQUIP:
-        switchBacktoEquip(-1);
-        break;
-    case PANEL_SHOP:
-        shopBack();
-        break;
-    case PANEL_RANK:
-        hideRank2();
-        break;
-    case PANEL_DAILY_TASKS:
-        hideDailyTasks();
-        break;
-    case PANEL_CONFIRM_DIALOG:
-        hideDialog();
-        break;
-    case PANEL_WEAPON_EQUIP:
-        hideWeaponEquip();
-        break;
-    case PANEL_BUY_DIALOG:
-        hideBuyDialog();
-        break;
-    case PANEL_MULTIPLAYER:
-        hideMultiplayer();
-        break;
-    case PANEL_RATE:
-        hideRateLayer();
-        break;
-    case PANEL_UPDATE:
-        endGame();
-        break;
-    case PANEL_DISCOUNT:
-        hideDiscountLayer();
-        break;
-    case PANEL_NAME:
-        hideNameLayer();
-        break;
-    case PANEL_MULTI_LOCKED:
-        hideMultiLockedLayer();
-        break;
-    case PANEL_MATCHING:
-        hideMatchingLayer();
-        break;
-    case PANEL_MATCHING_FAILED:
-        hideMatchingFailedLayer();
-        break;
-    case PANEL_LOTTERY:
-        hideLotteryLayer();
-        break;
-    case PANEL_EXIT_CONFIRM:
-        hideExitConfirm();
-        break;
-    default:  // the login bonus, the debug settings, the settings and the reward popups
-        break;
+            break;
+        case PANEL_DISCOUNT:
+            hideDiscountLayer();
+            break;
+        case PANEL_NAME:
+            hideNameLayer();
+            break;
+        case PANEL_MULTI_LOCKED:
+            hideMultiLockedLayer();
+            break;
+        case PANEL_MATCHING:
+            hideMatchingLayer();
+            break;
+        case PANEL_MATCHING_FAILED:
+            hideMatchingFailedLayer();
+            break;
+        case PANEL_LOTTERY:
+            hideLotteryLayer();
+            break;
+        case PANEL_EXIT_CONFIRM:
+            hideExitConfirm();
+            break;
+        default:  // the login bonus, the debug settings, the settings and the reward popups
+            break;
     }
 }
 
@@ -1147,11 +1140,12 @@ void BackgroundLayer::shopBack() {
 void BackgroundLayer::weaponBack() {
     if (!m_weaponLayer) return;
     createBackground();
-    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() && Player::isGuideMissionFinished()) {
+    if (!Player::isGuideBattleIntroFinished() && Player::isNeedShowBattleIntro() &&
+        Player::isGuideMissionFinished()) {
         slideOut(m_weaponLayer, {removal(m_weaponLayer)});
         beginSwitching(BACK_FROM_WEAPON_DELAY);
         runAction(engine::Sequence::create({DelayTime::create(BACK_FROM_WEAPON_DELAY),
-                                    CallFunc::create([this] { showGuideBattleIntro(); })}));
+                                            CallFunc::create([this] { showGuideBattleIntro(); })}));
         setBanner(false);
         m_backKeyBlocked = true;
     } else if (!Player::isGuideMissionFinished() || Player::isDailyRewardAchieved()) {
@@ -1171,28 +1165,4 @@ void BackgroundLayer::weaponBack() {
     showBottom();
     m_panel = PANEL_MAP;
     if (!Player::isGuideMissionFinished()) launchGuide(GT_MISSION_NPC);
-}
-
-// ---- Not built yet ----------------------------------------------------------------------------------
-
-void BackgroundLayer::multiplayerCallback(engine::Ref*) {
-    engine::log(TAG, "the battle entry is not built yet");
-}
-
-void BackgroundLayer::registerUser(ACTION_AFTER_REGISTER action) {
-    m_afterRegister = action;
-    engine::log(TAG, "the registration is not built yet (then %d)", static_cast<int>(action));
-}
-
-void BackgroundLayer::isServerAccessibleCallback(bool reachable) {
-    engine::log(TAG, reachable ? "Accessible" : "not Accessible");
-    if (reachable) {
-        if (m_networkCheckPending) {
-            m_networkCheckPending = false;
-            showGuide(nullptr, GT_BATTLE);
-        }
-        return;
-    }
-    m_backKeyBlocked = false;
-    m_networkCheckPending = false;
 }
