@@ -54,48 +54,48 @@ constexpr int AREA_DIALOG[BackgroundLayer::AREA_COUNT] = {0, 10, 14, 18};
 
 RestrictLayer* makeStep(GuideType type) {
     switch (type) {
-    case GT_NPC:
-        return Guide00NPC::create();
-    case GT_NPC2:
-        return Guide00NPC2::create();
-    case GT_GUN:
-        return Guide02Gun::create();
-    case GT_UNLOCK:
-        return Guide03Unlock::create();
-    case GT_UNLOCK_CONFIRM:
-        return Guide04UnlockConfirm::create();
-    case GT_UPGRADE:
-        return Guide05Upgrade::create();
-    case GT_UPGRADE_CONFIRM:
-        return Guide06UpgradeConfirm::create();
-    case GT_AMMO:
-        return Guide07Ammo::create();
-    case GT_EQUIP:
-        return Guide08Equip::create();
-    case GT_BACK:
-        return Guide09Back::create();
-    case GT_MISSION_NPC:
-        return Guide10MissionNPC::create();
-    case GT_ACCEPT:
-        return Guide11Accept::create();
-    case GT_PLAY:
-        return Guide12Play::create();
-    case GT_BATTLE:
-        return Guide13Battle::create();
-    case GT_BATTLE_INTRO:
-        return Guide16Battle::create();
-    case GT_WEAPON:
-        return Guide01Weapon::create();
-    case GT_MISSION:
-        return Guide10Mission::create();
-    case GT_BATTLE_SELECT:
-        return Guide14BattleSelect::create();
-    case GT_NAME:
-        return Guide15Name::create();
-    case GT_VOICE:
-        return GuideVoice::create();
-    default:
-        return nullptr;
+        case GT_NPC:
+            return Guide00NPC::create();
+        case GT_NPC2:
+            return Guide00NPC2::create();
+        case GT_GUN:
+            return Guide02Gun::create();
+        case GT_UNLOCK:
+            return Guide03Unlock::create();
+        case GT_UNLOCK_CONFIRM:
+            return Guide04UnlockConfirm::create();
+        case GT_UPGRADE:
+            return Guide05Upgrade::create();
+        case GT_UPGRADE_CONFIRM:
+            return Guide06UpgradeConfirm::create();
+        case GT_AMMO:
+            return Guide07Ammo::create();
+        case GT_EQUIP:
+            return Guide08Equip::create();
+        case GT_BACK:
+            return Guide09Back::create();
+        case GT_MISSION_NPC:
+            return Guide10MissionNPC::create();
+        case GT_ACCEPT:
+            return Guide11Accept::create();
+        case GT_PLAY:
+            return Guide12Play::create();
+        case GT_BATTLE:
+            return Guide13Battle::create();
+        case GT_BATTLE_INTRO:
+            return Guide16Battle::create();
+        case GT_WEAPON:
+            return Guide01Weapon::create();
+        case GT_MISSION:
+            return Guide10Mission::create();
+        case GT_BATTLE_SELECT:
+            return Guide14BattleSelect::create();
+        case GT_NAME:
+            return Guide15Name::create();
+        case GT_VOICE:
+            return GuideVoice::create();
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -220,14 +220,14 @@ void BackgroundLayer::showGuide(engine::Node*, GuideType type) {
     step->showGuide();
     m_guide = step;
     m_backKeyBlocked = true;
-    StatisticsManager::getInstance()->onGuide(Utils::getDeviceID(), GameData::getDataVersion(), Player::getLevel(),
-                                              static_cast<int>(type));
+    StatisticsManager::getInstance()->onGuide(Utils::getDeviceID(), GameData::getDataVersion(),
+                                              Player::getLevel(), static_cast<int>(type));
 }
 
 void BackgroundLayer::launchGuide(GuideType type) {
-    auto show = engine::Sequence::create({DelayTime::create(GUIDE_DELAY), engine::CallFuncN::create([this, type](engine::Node*) {
-                                              showGuide(nullptr, type);
-                                          })});
+    auto show = engine::Sequence::create(
+        {DelayTime::create(GUIDE_DELAY),
+         engine::CallFuncN::create([this, type](engine::Node*) { showGuide(nullptr, type); })});
     if (m_guide) {
         m_guide->hideGuide(false);
         m_guide->runAction(show);

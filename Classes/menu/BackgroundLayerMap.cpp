@@ -35,7 +35,8 @@ using engine::Vec2;
 
 const Vec2 BackgroundLayer::GAME_MISSION_AREA_CENTER[AREA_COUNT] = {
     {555, 523}, {1241, 259}, {1465, 687}, {2555, 523}};
-const Vec2 BackgroundLayer::MULTIPLAYER_POSITION[AREA_COUNT] = {{550, 494}, {1651, 235}, {1770, 736}, {2970, 380}};
+const Vec2 BackgroundLayer::MULTIPLAYER_POSITION[AREA_COUNT] = {
+    {550, 494}, {1651, 235}, {1770, 736}, {2970, 380}};
 const Vec2 BackgroundLayer::SPECIAL_MISSION_POSITION{2359, 553};
 const Vec2 BackgroundLayer::MISSION_POSITION[AREA_COUNT * POSITIONS_PER_AREA] = {
     {490, 804},  {340, 664},  {271, 449},  {200, 244},  {600, 679},  {835, 764},  {685, 249},
@@ -43,35 +44,36 @@ const Vec2 BackgroundLayer::MISSION_POSITION[AREA_COUNT * POSITIONS_PER_AREA] = 
     {1207, 769}, {1199, 612}, {1359, 775}, {1406, 592}, {1560, 694}, {1508, 483}, {1670, 549},
     {2205, 726}, {2186, 517}, {2338, 306}, {2405, 755}, {2607, 434}, {2789, 255}, {2900, 641}};
 const Vec2 BackgroundLayer::FIRE_POSITION[AREA_COUNT * FIRE_SLOTS] = {
-    {379, 803},   {787, 475},  {235, 559},  {333, 325},  {619, 765}, {1219, 431}, {1047, 159},
-    {1307, 247},  {0, 0},      {0, 0},      {1489, 803}, {1703, 801}, {0, 0},     {0, 0},
-    {0, 0},       {2264, 805}, {2865, 475}, {2631, 597}, {2860, 701}, {0, 0}};
+    {379, 803},  {787, 475},  {235, 559},  {333, 325},  {619, 765},  {1219, 431}, {1047, 159},
+    {1307, 247}, {0, 0},      {0, 0},      {1489, 803}, {1703, 801}, {0, 0},      {0, 0},
+    {0, 0},      {2264, 805}, {2865, 475}, {2631, 597}, {2860, 701}, {0, 0}};
 const float BackgroundLayer::FIRE_SCALE[AREA_COUNT * FIRE_SLOTS] = {0.5f, 0.8f, 0.4f, 0.7f, 1.0f, 0.6f, 0.4f,
                                                                     0.9f, 0.f,  0.f,  1.0f, 0.6f, 0.f,  0.f,
                                                                     0.f,  1.0f, 0.5f, 0.7f, 1.0f, 0.f};
 const int BackgroundLayer::FIRE_COUNT_IN_EACH_AREA[AREA_COUNT] = {5, 3, 2, 4};
 const Vec2 BackgroundLayer::SMOG_POSITION[AREA_COUNT * SMOG_SLOTS] = {
-    {215, 715},  {0, 0},     {0, 0},      {0, 0},      {889, 241},  {1743, 185}, {0, 0},      {0, 0},
-    {1179, 817}, {1091, 543}, {1785, 615}, {0, 0},     {2523, 617}, {2057, 675}, {2947, 193}, {2571, 429}};
-const float BackgroundLayer::SMOG_SCALE[AREA_COUNT * SMOG_SLOTS] = {1.0f, 0.f,  0.f,  0.f,  1.0f, 0.5f, 0.f,  0.f,
-                                                                    1.0f, 0.7f, 0.4f, 0.f,  1.0f, 0.4f, 0.6f, 0.8f};
+    {215, 715},  {0, 0},      {0, 0},      {0, 0}, {889, 241},  {1743, 185}, {0, 0},      {0, 0},
+    {1179, 817}, {1091, 543}, {1785, 615}, {0, 0}, {2523, 617}, {2057, 675}, {2947, 193}, {2571, 429}};
+const float BackgroundLayer::SMOG_SCALE[AREA_COUNT * SMOG_SLOTS] = {
+    1.0f, 0.f, 0.f, 0.f, 1.0f, 0.5f, 0.f, 0.f, 1.0f, 0.7f, 0.4f, 0.f, 1.0f, 0.4f, 0.6f, 0.8f};
 const int BackgroundLayer::SMOG_COUNT_IN_EACH_AREA[AREA_COUNT] = {1, 2, 3, 4};
 const int BackgroundLayer::MISSION_COUNT_IN_EACH_AREA[AREA_COUNT] = {25, 40, 60, 110};
-const BackgroundLayer::BlackCloudInfo BackgroundLayer::BLACK_CLOUD_INFOS[BLACK_CLOUD_ROWS][BLACK_CLOUD_COLUMNS] = {
-    {{1279, 10, 1, 1.0f}, {1259, 303, 2, 0.8f}, {1224, 483, 2, 0.8f}},
-    {{1461, 863, 1, 1.0f}, {1624, 642, 2, 0.8f}, {1670, 806, 3, 1.0f}, {1820, 520, 2, 0.8f}},
-    {{2000, 888, 1, 1.0f},
-     {2320, 908, 1, 1.0f},
-     {2708, 902, 1, 1.0f},
-     {3061, 900, 1, 1.0f},
-     {2035, 480, 2, 0.8f},
-     {2417, 619, 3, 1.0f},
-     {2810, 558, 1, 1.0f},
-     {1904, 90, 2, 0.8f},
-     {2325, 348, 1, 1.0f},
-     {2459, 146, 1, 1.0f},
-     {2951, 274, 1, 1.0f},
-     {3058, 119, 1, 1.0f}}};
+const BackgroundLayer::BlackCloudInfo
+    BackgroundLayer::BLACK_CLOUD_INFOS[BLACK_CLOUD_ROWS][BLACK_CLOUD_COLUMNS] = {
+        {{1279, 10, 1, 1.0f}, {1259, 303, 2, 0.8f}, {1224, 483, 2, 0.8f}},
+        {{1461, 863, 1, 1.0f}, {1624, 642, 2, 0.8f}, {1670, 806, 3, 1.0f}, {1820, 520, 2, 0.8f}},
+        {{2000, 888, 1, 1.0f},
+         {2320, 908, 1, 1.0f},
+         {2708, 902, 1, 1.0f},
+         {3061, 900, 1, 1.0f},
+         {2035, 480, 2, 0.8f},
+         {2417, 619, 3, 1.0f},
+         {2810, 558, 1, 1.0f},
+         {1904, 90, 2, 0.8f},
+         {2325, 348, 1, 1.0f},
+         {2459, 146, 1, 1.0f},
+         {2951, 274, 1, 1.0f},
+         {3058, 119, 1, 1.0f}}};
 const int BackgroundLayer::BLACK_CLOUD_AMOUNT[BLACK_CLOUD_ROWS] = {3, 4, 12};
 
 namespace {
@@ -120,12 +122,12 @@ COLOR_TYPE colourOf(int difficulty) {
 
 const char* labelOf(const BaseMission* mission, COLOR_TYPE colour) {
     switch (mission->getMissionType()) {
-    case MT_SURVIVE:
-        return colour == COLOR_NONE ? "mission_survive_easy.png" : "mission_survive_normal.png";
-    case MT_BOSS:
-        return "mission_boss.png";
-    default:
-        return colour == COLOR_NONE ? "mission_rescue_easy.png" : "mission_rescue_normal.png";
+        case MT_SURVIVE:
+            return colour == COLOR_NONE ? "mission_survive_easy.png" : "mission_survive_normal.png";
+        case MT_BOSS:
+            return "mission_boss.png";
+        default:
+            return colour == COLOR_NONE ? "mission_rescue_easy.png" : "mission_rescue_normal.png";
     }
 }
 }  // namespace
@@ -140,8 +142,8 @@ float BackgroundLayer::mapScaleY() const {
     return MAP_SCALE_Y * (screen && screen->isNeedScaleHeight() ? screen->getHeightScale() : 1.f);
 }
 
-engine::MenuItem* BackgroundLayer::createMarker(int colour, const char* label, engine::SEL_MenuHandler handler,
-                                                int tag) {
+engine::MenuItem* BackgroundLayer::createMarker(int colour, const char* label,
+                                                engine::SEL_MenuHandler handler, int tag) {
     engine::Node* image = engine::Node::create();
     image->setContentSize(engine::Size(MARKER_WIDTH, MARKER_HEIGHT));
     ScaleMenuItemSprite* button = ScaleMenuItemSprite::create(image, image, this, handler);
@@ -192,15 +194,17 @@ void BackgroundLayer::createBackground() {
         m_flash = loader.load(MARKER_DOCUMENT);
     }
 
-    m_battleMarker = createMarker(COLOR_BLUE, "text_multiplayer.png", menu_selector(BackgroundLayer::multiplayerCallback),
-                                  engine::Node::INVALID_TAG);
+    m_battleMarker =
+        createMarker(COLOR_BLUE, "text_multiplayer.png", menu_selector(BackgroundLayer::multiplayerCallback),
+                     engine::Node::INVALID_TAG);
     if (m_battleMarker) {
         m_picture->addChild(m_battleMarker, Z_MARKER);
         m_battleMarker->setPosition(MULTIPLAYER_POSITION[m_area]);
     }
     if (Player::getMissionCount() >= SPECIAL_MISSION_COUNT) {
-        m_specialMarker = createMarker(COLOR_BLUE, "text_wait_for_update.png",
-                                       menu_selector(BackgroundLayer::specialMissionCallback), engine::Node::INVALID_TAG);
+        m_specialMarker =
+            createMarker(COLOR_BLUE, "text_wait_for_update.png",
+                         menu_selector(BackgroundLayer::specialMissionCallback), engine::Node::INVALID_TAG);
         if (m_specialMarker) {
             m_picture->addChild(m_specialMarker, Z_MARKER);
             m_specialMarker->setPosition(SPECIAL_MISSION_POSITION);
@@ -213,8 +217,8 @@ void BackgroundLayer::createBackground() {
         BaseMission* mission = missions.getMissionByIndex(i);
         if (!mission) continue;
         const COLOR_TYPE colour = colourOf(mission->getMissionDifficulty());
-        engine::MenuItem* marker =
-            createMarker(colour, labelOf(mission, colour), menu_selector(BackgroundLayer::missionCallback), i);
+        engine::MenuItem* marker = createMarker(colour, labelOf(mission, colour),
+                                                menu_selector(BackgroundLayer::missionCallback), i);
         if (!marker) continue;
         const int position = std::max(0, std::min(mission->getPositionIndex(), POSITIONS_PER_AREA - 1));
         m_picture->addChild(marker, Z_MARKER);
@@ -238,7 +242,8 @@ void BackgroundLayer::createBackground() {
 
     removeGradientBands();
     for (int i = 0; i < 2; ++i) {
-        engine::Scale9Sprite* band = Utils::createScale9Sprite(BAND_PICTURE, BAND_SOURCE, BAND_CAPS, BAND_SIZE);
+        engine::Scale9Sprite* band =
+            Utils::createScale9Sprite(BAND_PICTURE, BAND_SOURCE, BAND_CAPS, BAND_SIZE);
         if (!band) continue;
         addChild(band, -1);
         if (i == 0) {
@@ -259,7 +264,8 @@ void BackgroundLayer::createBackground() {
     const float height = screen ? screen->getScaledDesignedHeight() : Screen::DESIGN_HEIGHT;
     const engine::Size mapSize = m_mapNode->boundingBox().size;
     m_mapNode->setPosition((width - mapSize.width) / 2.f, (height - mapSize.height) / 2.f);
-    if (m_recordedMapPosition != Vec2(NO_MAP_POSITION, NO_MAP_POSITION)) m_mapNode->setPosition(m_recordedMapPosition);
+    if (m_recordedMapPosition != Vec2(NO_MAP_POSITION, NO_MAP_POSITION))
+        m_mapNode->setPosition(m_recordedMapPosition);
 
     m_mapBuilt = true;
     schedule(schedule_selector(BackgroundLayer::updateMission));
@@ -419,7 +425,8 @@ void BackgroundLayer::createBlackClouds() {
         for (engine::Sprite*& cloud : row)
             cloud = nullptr;
     const Screen* screen = Screen::getCurrentScreen();
-    const float scale = BLACK_CLOUD_SCALE * (screen && screen->isNeedScaleHeight() ? screen->getHeightScale() : 1.f);
+    const float scale =
+        BLACK_CLOUD_SCALE * (screen && screen->isNeedScaleHeight() ? screen->getHeightScale() : 1.f);
     for (int area = m_area + 1; area < AREA_COUNT; ++area) {
         for (int j = 0; j < BLACK_CLOUD_AMOUNT[area - 1]; ++j) {
             const BlackCloudInfo& info = BLACK_CLOUD_INFOS[area - 1][j];
@@ -443,8 +450,8 @@ void BackgroundLayer::createLockerButton() {
         engine::Sprite* background = resources->createSprite(this, "map_locker_bg.png");
         engine::Sprite* lock = resources->createSprite(this, "map_locker.png");
         if (!background || !lock) continue;
-        ScaleMenuItemSprite* locker =
-            ScaleMenuItemSprite::create(background, background, this, menu_selector(BackgroundLayer::missionLockedCallback));
+        ScaleMenuItemSprite* locker = ScaleMenuItemSprite::create(
+            background, background, this, menu_selector(BackgroundLayer::missionLockedCallback));
         if (!locker) continue;
         locker->setTag(area);
         registerMenuItem(locker);
@@ -467,13 +474,14 @@ void BackgroundLayer::missionLockedCallback(engine::Ref* sender) {
     if (area <= 0 || area >= AREA_COUNT) return;
     engine::Node*& bubble = m_lockerBubbles[area];
     if (!bubble) {
-        engine::LabelBMFont* label =
-            engine::LabelBMFont::create(MenuText::format("area_lock", AREA_OPEN_MISSIONS[area]), FontConstant::BMFONT_VURUVA_2014);
+        engine::LabelBMFont* label = engine::LabelBMFont::create(
+            MenuText::format("area_lock", AREA_OPEN_MISSIONS[area]), FontConstant::BMFONT_VURUVA_2014);
         engine::Scale9Sprite* plate = Utils::createScale9("level_bg.png", BUBBLE_CAPS);
         if (!label || !plate) return;
         label->setColor(BUBBLE_TEXT_COLOUR);
         const engine::Size text = label->boundingBox().size;
-        plate->setContentSize(engine::Size(text.width + 2.f * BUBBLE_MARGIN, text.height + 2.f * BUBBLE_MARGIN));
+        plate->setContentSize(
+            engine::Size(text.width + 2.f * BUBBLE_MARGIN, text.height + 2.f * BUBBLE_MARGIN));
         locker->addChild(plate, Z_BUBBLE);
         plate->addChild(label, Z_BUBBLE);
         LayoutUtil::layoutParentCenter(label);
@@ -485,11 +493,11 @@ void BackgroundLayer::missionLockedCallback(engine::Ref* sender) {
         bubble = plate;
     }
     bubble->stopAllActions();
-    bubble->runAction(engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.1f), 2.f),
-                                                engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f),
-                                                engine::DelayTime::create(1.f),
-                                                engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.1f), 1.5f),
-                                                engine::EaseIn::create(engine::ScaleTo::create(0.2f, 0.01f), 2.5f)}));
+    bubble->runAction(engine::Sequence::create(
+        {engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.1f), 2.f),
+         engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f), engine::DelayTime::create(1.f),
+         engine::EaseOut::create(engine::ScaleTo::create(0.1f, 1.1f), 1.5f),
+         engine::EaseIn::create(engine::ScaleTo::create(0.2f, 0.01f), 2.5f)}));
 }
 
 void BackgroundLayer::specialMissionCallback(engine::Ref*) {
@@ -534,7 +542,8 @@ Vec2 BackgroundLayer::convertBackgroundPoint(const Vec2& point) const {
     const float b = point.y * mapScaleY();
     const engine::Size size = m_mapNode->boundingBox().size;
     const Vec2& position = m_mapNode->getPosition();
-    return clampMapPosition(position.x + std::trunc(size.width / 2.f - a), position.y + std::trunc(size.height / 2.f - b));
+    return clampMapPosition(position.x + std::trunc(size.width / 2.f - a),
+                            position.y + std::trunc(size.height / 2.f - b));
 }
 
 void BackgroundLayer::moveToMissionAreaCenter() {

@@ -48,7 +48,8 @@ engine::MenuItem* BottomLayer::makeButton(const char* icon, float iconX, float i
     engine::LabelBMFont* label =
         engine::LabelBMFont::create(MenuText::get(text), FontConstant::BMFONT_VURUVA_2014);
     if (!background || !iconSprite || !label) return nullptr;
-    ScaleMenuItemSprite* button = ScaleMenuItemSprite::create(background, background, background, this, handler);
+    ScaleMenuItemSprite* button =
+        ScaleMenuItemSprite::create(background, background, background, this, handler);
     if (!button) return nullptr;
     button->setScale(BUTTON_SCALE);
     iconSprite->setScale(0.9f);
@@ -73,21 +74,24 @@ engine::Sprite* BottomLayer::makeBadge(engine::MenuItem* button) {
 bool BottomLayer::addChildItems() {
     ResourceManager* resources = ResourceManager::getInstance();
     m_background = resources->createSprite(this, "bottomL_bg.png");
-    m_mailButton = makeButton("bottom_mail.png", -12.f, 13.f, "text_mail", menu_selector(BottomLayer::mailCallback));
-    m_rankButton = makeButton("bottom_rank.png", -3.f, 13.f, "text_rank_2", menu_selector(BottomLayer::rankCallback));
-    m_lotteryButton =
-        makeButton("bottom_lottery.png", -13.f, 13.f, "text_lottery", menu_selector(BottomLayer::lotteryCallback));
-    m_dailyButton = makeButton("bottom_daily.png", -14.f, 13.f, "daily_tasks", menu_selector(BottomLayer::dailyCallback));
-    m_weaponButton =
-        makeButton("bottom_weapon.png", -14.f, 13.f, "text_weapon", menu_selector(BottomLayer::weaponCallback));
-    m_profileButton =
-        makeButton("bottom_profile.png", -15.f, 8.f, "text_profile_blue", menu_selector(BottomLayer::profileCallback));
+    m_mailButton =
+        makeButton("bottom_mail.png", -12.f, 13.f, "text_mail", menu_selector(BottomLayer::mailCallback));
+    m_rankButton =
+        makeButton("bottom_rank.png", -3.f, 13.f, "text_rank_2", menu_selector(BottomLayer::rankCallback));
+    m_lotteryButton = makeButton("bottom_lottery.png", -13.f, 13.f, "text_lottery",
+                                 menu_selector(BottomLayer::lotteryCallback));
+    m_dailyButton =
+        makeButton("bottom_daily.png", -14.f, 13.f, "daily_tasks", menu_selector(BottomLayer::dailyCallback));
+    m_weaponButton = makeButton("bottom_weapon.png", -14.f, 13.f, "text_weapon",
+                                menu_selector(BottomLayer::weaponCallback));
+    m_profileButton = makeButton("bottom_profile.png", -15.f, 8.f, "text_profile_blue",
+                                 menu_selector(BottomLayer::profileCallback));
     engine::Sprite* settings = resources->createSprite(this, "bottom_settings.png");
-    if (!m_background || !m_mailButton || !m_rankButton || !m_lotteryButton || !m_dailyButton || !m_weaponButton ||
-        !m_profileButton || !settings)
+    if (!m_background || !m_mailButton || !m_rankButton || !m_lotteryButton || !m_dailyButton ||
+        !m_weaponButton || !m_profileButton || !settings)
         return false;
-    m_settingsButton =
-        ScaleMenuItemSprite::create(settings, settings, settings, this, menu_selector(BottomLayer::settingCallback));
+    m_settingsButton = ScaleMenuItemSprite::create(settings, settings, settings, this,
+                                                   menu_selector(BottomLayer::settingCallback));
     if (!m_settingsButton) return false;
 
     addChild(m_background);
@@ -95,8 +99,8 @@ bool BottomLayer::addChildItems() {
     const struct {
         engine::MenuItem* button;
         float x;
-    } row[] = {{m_mailButton, -136.f},   {m_rankButton, -273.f},   {m_lotteryButton, -410.f},
-               {m_dailyButton, -547.f},  {m_weaponButton, -684.f}, {m_profileButton, -821.f}};
+    } row[] = {{m_mailButton, -136.f},  {m_rankButton, -273.f},   {m_lotteryButton, -410.f},
+               {m_dailyButton, -547.f}, {m_weaponButton, -684.f}, {m_profileButton, -821.f}};
     for (const auto& place : row) {
         addChild(place.button);
         LayoutUtil::layoutParentRightBottom(place.button, place.x, BUTTON_Y);
@@ -104,8 +108,8 @@ bool BottomLayer::addChildItems() {
     addChild(m_settingsButton);
     LayoutUtil::layoutParentRightBottom(m_settingsButton, -98.f, 10.f);
 
-    for (engine::MenuItem* button : {m_dailyButton, m_weaponButton, m_profileButton, m_rankButton, m_lotteryButton,
-                                     m_mailButton, m_settingsButton})
+    for (engine::MenuItem* button : {m_dailyButton, m_weaponButton, m_profileButton, m_rankButton,
+                                     m_lotteryButton, m_mailButton, m_settingsButton})
         registerMenuItem(button);
 
     m_profileBadge = makeBadge(m_profileButton);

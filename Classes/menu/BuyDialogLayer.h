@@ -2,7 +2,8 @@
 
 #include "menu/StandInPanel.h"
 
-// The dialog that sells packs of consumable buffs, first-aid kits and grenades. A stand-in until its screen is built: the members the hub calls only note the call.
+// The dialog that sells packs of consumable buffs, first-aid kits and grenades. A stand-in until its screen
+// is built: the members the hub calls only note the call.
 class BuyDialogLayer : public StandInPanel {
 public:
     static BuyDialogLayer* create();

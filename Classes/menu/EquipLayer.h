@@ -4,7 +4,8 @@
 
 class MenuButton;
 
-// The loadout screen. Its start button starts the battle; its Back button goes back through the hub. A stand-in until its screen is built: the members the hub calls only note the call.
+// The loadout screen. Its start button starts the battle; its Back button goes back through the hub. A
+// stand-in until its screen is built: the members the hub calls only note the call.
 class EquipLayer : public StandInPanel {
 public:
     static EquipLayer* create();

@@ -72,10 +72,10 @@ bool MissionLayer::addChildItems() {
     m_diamondLabel = label("0", 0.7f);
     engine::Node* acceptImage = Utils::createScale9("btn_accept_bg.png", ACCEPT_CAPS);
     m_acceptLabel = label(MenuText::get("text_accept"), 0.8f);
-    if (!m_background || !m_titlePlate || !m_titleLabel || !closeIcon || !m_sceneFrames[0] || !m_descriptionPlate ||
-        !m_descriptionLabel || !m_rewardPlate || !m_difficultyLabel || !m_starFrame || !m_greyStarFrame ||
-        !m_rewardLabel || !m_cashIcon || !m_cashLabel || !m_diamondIcon || !m_diamondLabel || !acceptImage ||
-        !m_acceptLabel)
+    if (!m_background || !m_titlePlate || !m_titleLabel || !closeIcon || !m_sceneFrames[0] ||
+        !m_descriptionPlate || !m_descriptionLabel || !m_rewardPlate || !m_difficultyLabel || !m_starFrame ||
+        !m_greyStarFrame || !m_rewardLabel || !m_cashIcon || !m_cashLabel || !m_diamondIcon ||
+        !m_diamondLabel || !acceptImage || !m_acceptLabel)
         return false;
 
     addChild(m_background);
@@ -138,8 +138,8 @@ bool MissionLayer::addChildItems() {
     LayoutUtil::layoutRight(m_diamondLabel, m_diamondIcon, 20.f, 0.f);
 
     acceptImage->setContentSize(engine::Size(110.f, 100.f));
-    m_acceptButton =
-        ScaleMenuItemSprite::create(acceptImage, acceptImage, this, menu_selector(MissionLayer::acceptCallback));
+    m_acceptButton = ScaleMenuItemSprite::create(acceptImage, acceptImage, this,
+                                                 menu_selector(MissionLayer::acceptCallback));
     if (!m_acceptButton) return false;
     m_background->addChild(m_acceptButton);
     LayoutUtil::layoutParentRightBottom(m_acceptButton, -40.f, 26.f);
@@ -170,7 +170,8 @@ void MissionLayer::displayMission(int index) {
     LayoutUtil::layoutParentCenter(m_descriptionLabel);
 
     const int scene = static_cast<int>(mission->getSceneType());
-    if (scene >= 0 && scene < SCENE_COUNT && m_sceneFrames[scene]) m_scenePicture->setDisplayFrame(m_sceneFrames[scene]);
+    if (scene >= 0 && scene < SCENE_COUNT && m_sceneFrames[scene])
+        m_scenePicture->setDisplayFrame(m_sceneFrames[scene]);
 
     const int difficulty = mission->getMissionDifficulty();
     const int lit = difficulty <= 1 ? 1 : difficulty <= 3 ? 2 : 3;

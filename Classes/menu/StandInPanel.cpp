@@ -24,7 +24,8 @@ bool StandInPanel::initStandIn(const std::string& name, Kind kind, HubCall close
         // Full panels are as wide as the screen and leave the top bar's height free.
         const Screen* screen = Screen::getCurrentScreen();
         const float width = screen ? screen->getScaledDesignedWidth() : Screen::DESIGN_WIDTH;
-        const float height = (screen ? screen->getScaledDesignedHeight() : Screen::DESIGN_HEIGHT) - UI_TOP_HEIGHT;
+        const float height =
+            (screen ? screen->getScaledDesignedHeight() : Screen::DESIGN_HEIGHT) - UI_TOP_HEIGHT;
         setContentSize(engine::Size(width, height));
         m_plate = ResourceManager::getInstance()->createSprite(this, FULL_BACKDROP);
     } else {
@@ -47,10 +48,12 @@ bool StandInPanel::initStandIn(const std::string& name, Kind kind, HubCall close
 }
 
 MenuButton* StandInPanel::addButton(const std::string& caption, std::function<void()> onPress) {
-    MenuButton* button = MenuButton::create(caption, engine::Size(BUTTON_WIDTH, BUTTON_HEIGHT), std::move(onPress));
+    MenuButton* button =
+        MenuButton::create(caption, engine::Size(BUTTON_WIDTH, BUTTON_HEIGHT), std::move(onPress));
     if (!button) return nullptr;
     addChild(button, 1);
-    LayoutUtil::layoutParentCenter(button, 0.f, -30.f - (BUTTON_HEIGHT + 10.f) * static_cast<float>(m_buttonCount));
+    LayoutUtil::layoutParentCenter(button, 0.f,
+                                   -30.f - (BUTTON_HEIGHT + 10.f) * static_cast<float>(m_buttonCount));
     registerMenuItem(button);
     ++m_buttonCount;
     return button;

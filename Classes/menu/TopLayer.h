@@ -55,7 +55,8 @@ private:
     void bankCallback(engine::Ref* sender);
     BackgroundLayer* hub() const;
     // A button over an empty node of that size holding the sprite at its centre; null without it.
-    engine::MenuItem* makeButton(const char* frame, float width, float height, engine::SEL_MenuHandler handler);
+    engine::MenuItem* makeButton(const char* frame, float width, float height,
+                                 engine::SEL_MenuHandler handler);
     engine::Action* badgeAnimation();
 
     // Children of the bar's tree.

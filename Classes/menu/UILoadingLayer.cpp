@@ -16,8 +16,9 @@
 namespace {
 constexpr int SCENE_KINDS = 6;
 // A colour per battle scene until the battle backgrounds are built.
-const engine::Color4B SCENE_COLOURS[SCENE_KINDS] = {{85, 107, 47, 255}, {107, 90, 47, 255}, {47, 90, 107, 255},
-                                                    {90, 47, 107, 255}, {107, 47, 58, 255}, {47, 107, 74, 255}};
+const engine::Color4B SCENE_COLOURS[SCENE_KINDS] = {{85, 107, 47, 255}, {107, 90, 47, 255},
+                                                    {47, 90, 107, 255}, {90, 47, 107, 255},
+                                                    {107, 47, 58, 255}, {47, 107, 74, 255}};
 }  // namespace
 
 UILoadingLayer* UILoadingLayer::create() {
@@ -42,7 +43,8 @@ bool UILoadingLayer::init() {
     m_background->setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_background->setPosition(GameData::getBgPosition());
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    m_background->setScale(std::max(window.height / Screen::DESIGN_HEIGHT, window.width / Screen::DESIGN_WIDTH));
+    m_background->setScale(
+        std::max(window.height / Screen::DESIGN_HEIGHT, window.width / Screen::DESIGN_WIDTH));
     addChild(m_background);
 
     const engine::Size& size = getContentSize();
@@ -75,5 +77,6 @@ void UILoadingLayer::update(float) {
 void UILoadingLayer::hideSelf() {
     m_background->runAction(engine::FadeOut::create(HIDE_TIME));
     m_dark->runAction(engine::FadeOut::create(HIDE_TIME));
-    if (engine::Node* spinner = LoadingRing::spinnerOf(m_ring)) spinner->runAction(engine::FadeOut::create(HIDE_TIME));
+    if (engine::Node* spinner = LoadingRing::spinnerOf(m_ring))
+        spinner->runAction(engine::FadeOut::create(HIDE_TIME));
 }

@@ -125,8 +125,9 @@ void UIScene::showUI() {
     addHub(-1);
     if (!m_cover) return;
     m_cover->hideSelf();
-    m_cover->runAction(engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, engine::Vec2(-scaledWidth(), 0.f)),
-                                                 engine::CallFunc::create([this] { hideCover(); })}));
+    m_cover->runAction(
+        engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, engine::Vec2(-scaledWidth(), 0.f)),
+                                  engine::CallFunc::create([this] { hideCover(); })}));
 }
 
 void UIScene::showUIFromGame() {
@@ -145,8 +146,9 @@ void UIScene::showUIFromGame() {
     }
     if (!m_loading) return;
     m_loading->hideSelf();
-    m_loading->runAction(engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, engine::Vec2(-scaledWidth(), 0.f)),
-                                                   engine::CallFunc::create([this] { hideLoading(); })}));
+    m_loading->runAction(
+        engine::Sequence::create({engine::MoveBy::create(SLIDE_TIME, engine::Vec2(-scaledWidth(), 0.f)),
+                                  engine::CallFunc::create([this] { hideLoading(); })}));
 }
 
 void UIScene::hideCover() {

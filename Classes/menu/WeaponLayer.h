@@ -2,7 +2,8 @@
 
 #include "menu/StandInPanel.h"
 
-// The weapon panel (the armoury). A stand-in until its screen is built: the members the hub calls only note the call.
+// The weapon panel (the armoury). A stand-in until its screen is built: the members the hub calls only note
+// the call.
 class WeaponLayer : public StandInPanel {
 public:
     static WeaponLayer* create();

@@ -2,7 +2,8 @@
 
 #include "menu/StandInPanel.h"
 
-// The matching-failed box. A stand-in until its screen is built: the members the hub calls only note the call.
+// The matching-failed box. A stand-in until its screen is built: the members the hub calls only note the
+// call.
 class MatchingFailedLayer : public StandInPanel {
 public:
     static MatchingFailedLayer* create();

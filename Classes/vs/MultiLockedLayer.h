@@ -4,7 +4,8 @@
 
 #include "menu/StandInPanel.h"
 
-// The box that says battles are locked or the server cannot be reached. A stand-in until its screen is built: the members the hub calls only note the call.
+// The box that says battles are locked or the server cannot be reached. A stand-in until its screen is built:
+// the members the hub calls only note the call.
 class MultiLockedLayer : public StandInPanel {
 public:
     static MultiLockedLayer* create(const std::string& text);

@@ -143,7 +143,8 @@ Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
     const int got[3] = {under.r, under.g, under.b};
     for (int c = 0; c < 3; ++c)
         if (std::abs(got[c] - want[c]) > 6)
-            return ::testing::AssertionFailure() << "channel " << c << " is " << got[c] << ", not about " << want[c];
+            return ::testing::AssertionFailure()
+                   << "channel " << c << " is " << got[c] << ", not about " << want[c];
     return ::testing::AssertionSuccess();
 }
 
@@ -151,7 +152,8 @@ Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
 // it: {"key": value} with ints and bools.
 void writeProfile(const std::string& dataDir, const nlohmann::json& values) {
     fs::create_directories(dataDir);
-    nlohmann::json stored = {{"format", 1}, {"secure", nlohmann::json::object()}, {"values", nlohmann::json::object()}};
+    nlohmann::json stored = {
+        {"format", 1}, {"secure", nlohmann::json::object()}, {"values", nlohmann::json::object()}};
     for (const auto& [key, value] : values.items())
         stored["values"][key] = {{"type", value.is_boolean() ? "bool" : "int"}, {"value", value}};
     std::ofstream(dataDir + "/preferences.json") << stored.dump();
@@ -160,9 +162,12 @@ void writeProfile(const std::string& dataDir, const nlohmann::json& values) {
 // A returning player: the menu tutorials done and today's login reward collected, so the hub
 // opens plain.
 nlohmann::json seasonedProfile() {
-    return {{"prefs_key_guide_equip", true},           {"prefs_key_guide_mission", true},
-            {"prefs_key_guide_ammo", true},            {"prefs_key_guide_battle_intro", true},
-            {"prefs_key_daily_reward_achieved", true}, {"prefs_key_last_year", 9999},
+    return {{"prefs_key_guide_equip", true},
+            {"prefs_key_guide_mission", true},
+            {"prefs_key_guide_ammo", true},
+            {"prefs_key_guide_battle_intro", true},
+            {"prefs_key_daily_reward_achieved", true},
+            {"prefs_key_last_year", 9999},
             {"prefs_key_last_day", 1}};
 }
 
@@ -177,8 +182,9 @@ TEST_F(HeadlessRunTest, TapOpensThePopupAndBackClosesIt) {
     const std::string before = m_dir.file("before.png");
     const std::string popup = m_dir.file("popup.png");
     const std::string after = m_dir.file("after.png");
-    const RunResult result = runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY +
-                                       "\nwait 30\nshot " + popup + "\nback\nwait 30\nshot " + after + "\nquit\n");
+    const RunResult result =
+        runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY + "\nwait 30\nshot " + popup +
+                  "\nback\nwait 30\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Left of the popup's plate, between the bars: the map.
     const Rgb map = meanOf(before, 20, 200, 140, 200);
@@ -195,9 +201,9 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     writeProfile(m_dir.file("data"), seasonedProfile());
     const std::string before = m_dir.file("before.png");
     const std::string popup = m_dir.file("popup.png");
-    const RunResult result = runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY +
-                                           "\nwait 30\nshot " + popup + "\n",
-                                       {"--size", "2048x1228"});
+    const RunResult result = runScript(
+        std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY + "\nwait 30\nshot " + popup + "\n",
+        {"--size", "2048x1228"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(popup));
@@ -210,8 +216,8 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about " << want.r
-                                         << ", " << want.g << ", " << want.b;
+    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about "
+                                         << want.r << ", " << want.g << ", " << want.b;
 }
 
 // The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
@@ -219,15 +225,17 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 // the first mission, whose marker stands at (237, 252); the loadout; its start button, which
 // leaves the menu as it is while the battle is not built; Back to the map; the map dragged.
 TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
-    const std::vector<std::string> names = {"cover", "tutorial", "hub", "briefing", "loadout", "battle", "back", "drag"};
+    const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
+                                            "loadout", "battle",   "back", "drag"};
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
-    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " +
-                               shot["briefing"] + "\ntap 757 133\nwait 30\nshot " + shot["loadout"] +
-                               "\ntap 512 167\nwait 10\nshot " + shot["battle"] + "\nback\nwait 30\nshot " +
-                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] + "\nquit\n";
+    const std::string script =
+        "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+        "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
+        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 512 167\nwait 10\nshot " + shot["battle"] +
+        "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+        "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 

@@ -171,7 +171,8 @@ BackgroundLayer* LaunchFixture::runUntilHub(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         frame();
         auto* scene = dynamic_cast<UIScene*>(engine::Director::getInstance()->getRunningScene());
-        if (scene && scene->getHub() && !scene->getCover() && !scene->getLoadingLayer()) return scene->getHub();
+        if (scene && scene->getHub() && !scene->getCover() && !scene->getLoadingLayer())
+            return scene->getHub();
     }
     return nullptr;
 }

@@ -16,7 +16,6 @@
 #include "frame/UILayerManager.h"
 #include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/MenuButton.h"
 #include "menu/BottomLayer.h"
 #include "menu/DailyTasksLayer.h"
 #include "menu/MenuButton.h"

@@ -68,12 +68,11 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files)
         names.push_back(name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "Audio/click.ogg", "Data/deep/table.txt", "Font/DejaVuSans.ttf", "Font/fonts.json",
-                  "Font/small.fnt", "Font/small.png", "Images/test/packed.bin", "Images/ui/common.plist",
-                  "Images/ui/common.png", "Images/ui/tile.jpg", "band.png", "nail.png", "plate.png",
-                  "settings.json"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Audio/click.ogg", "Data/deep/table.txt", "Font/DejaVuSans.ttf", "Font/fonts.json",
+                         "Font/small.fnt", "Font/small.png", "Images/test/packed.bin",
+                         "Images/ui/common.plist", "Images/ui/common.png", "Images/ui/tile.jpg", "band.png",
+                         "nail.png", "plate.png", "settings.json"}));
 
     EXPECT_EQ(files.at("settings.json"), tools_test::readBytes(m_sources.path() / "files/settings.json"));
     EXPECT_EQ(files.at("Font/DejaVuSans.ttf"),
@@ -102,7 +101,8 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
     auto plate = tools_test::decodePicture(files.at("plate.png"));
     ASSERT_TRUE(plate);
     for (const auto& [x, y] : {std::pair{0, 0}, {3, 3}, {15, 10}, {29, 19}})
-        EXPECT_EQ(tools_test::pixelAt(plate.get(), x, y), (respack::Colour{0x40, 0x60, 0x80, 255})) << x << "," << y;
+        EXPECT_EQ(tools_test::pixelAt(plate.get(), x, y), (respack::Colour{0x40, 0x60, 0x80, 255}))
+            << x << "," << y;
     auto band = tools_test::decodePicture(files.at("band.png"));
     ASSERT_TRUE(band);
     EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 0), (respack::Colour{0x20, 0x40, 0x60, 0xa0}));
