@@ -194,6 +194,7 @@ TEST_F(PrizeWheelTest, TheFirstSpinIsFreeTheNextOnesCostTenDiamonds) {
     offer()->buyFromParentDirectory();
     EXPECT_TRUE(wheel->isSpinning());
     EXPECT_EQ(Player::getDiamonds(), 295);
+    frames(30);  // the offer closes
     EXPECT_EQ(offers(), 0);
 }
 
