@@ -2,7 +2,7 @@
 // from the hub_profile writer's profile, each frame measured against the 16.7 ms budget
 // ("budget_percent"), drawn with the offscreen SDL renderer: the achievement list scrolled from its
 // first row to its 34th and back, a new stretch of rows each frame, and the slot machine with its
-// three reels spinning.
+// three reels spinning; each also with the null renderer, the game's own share of the frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/ui/TableView.h"
 #include "frame/Utils.h"
@@ -44,7 +45,7 @@ void setBudgetShare(benchmark::State& state, Clock::duration spent) {
 
 class HubFixture {
 public:
-    HubFixture() {
+    explicit HubFixture(bool offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) m_dataDir = pattern;
@@ -58,7 +59,10 @@ public:
         Director* director = Director::getInstance();
         director->reset();
         GLView::getShared()->reset();
-        director->setRenderer(SdlOffscreenRenderer::create(1024, 614));
+        if (offscreen)
+            director->setRenderer(SdlOffscreenRenderer::create(1024, 614));
+        else
+            director->setRenderer(std::make_unique<NullRenderer>());
         director->setClock([this] { return m_now; });
         Utils::seedRandom(7);
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
@@ -102,8 +106,8 @@ private:
 
 // Every frame the list moves by 35 units (half a row), so rows leave and enter the view and their
 // cells are filled again; from the top to the end and back.
-void BM_AchievementListScrolling(benchmark::State& state) {
-    HubFixture menu;
+void achievementListScrolling(benchmark::State& state, bool offscreen) {
+    HubFixture menu(offscreen);
     BackgroundLayer* layer = menu.hub();
     if (!layer) {
         state.SkipWithError("no hub");
@@ -132,11 +136,19 @@ void BM_AchievementListScrolling(benchmark::State& state) {
     }
     setBudgetShare(state, spent);
 }
+void BM_AchievementListScrolling(benchmark::State& state) {
+    achievementListScrolling(state, true);
+}
 BENCHMARK(BM_AchievementListScrolling)->Unit(benchmark::kMicrosecond);
+// The same without drawing: the table's cells, the page's updates and the visit.
+void BM_AchievementListScrollingNullRenderer(benchmark::State& state) {
+    achievementListScrolling(state, false);
+}
+BENCHMARK(BM_AchievementListScrollingNullRenderer)->Unit(benchmark::kMicrosecond);
 
 // A frame of the slot machine with its three reels moving (spun again whenever they have stopped).
-void BM_SlotMachineThreeReels(benchmark::State& state) {
-    HubFixture menu;
+void slotMachineThreeReels(benchmark::State& state, bool offscreen) {
+    HubFixture menu(offscreen);
     BackgroundLayer* layer = menu.hub();
     if (!layer) {
         state.SkipWithError("no hub");
@@ -161,6 +173,13 @@ void BM_SlotMachineThreeReels(benchmark::State& state) {
     }
     setBudgetShare(state, spent);
 }
+void BM_SlotMachineThreeReels(benchmark::State& state) {
+    slotMachineThreeReels(state, true);
+}
 BENCHMARK(BM_SlotMachineThreeReels)->Unit(benchmark::kMicrosecond);
+void BM_SlotMachineThreeReelsNullRenderer(benchmark::State& state) {
+    slotMachineThreeReels(state, false);
+}
+BENCHMARK(BM_SlotMachineThreeReelsNullRenderer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
