@@ -138,10 +138,18 @@ bool HubFixture::finishBatch() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     CmdSender* sender = CmdSender::getInstance();
     while (!sender->hasCompletedBatch()) {
-        if (sender->isIdle() || std::chrono::steady_clock::now() > deadline) return false;
+        if (sender->isIdle()) {
+            // A quick answer may have been handed over in the frame that sent it already.
+            const std::size_t seen = m_peer.requests().size();
+            const bool handled = seen > m_answered;
+            m_answered = seen;
+            return handled;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     frame();
+    m_answered = m_peer.requests().size();
     return true;
 }
 

@@ -49,7 +49,8 @@ protected:
     // (an "errno" among them replaces the 0).
     void answerWith(const std::map<std::string, Json>& fieldsByName);
     // Waits (real time, bounded) for the batch in flight to come back, then runs the frame that
-    // hands it to its callbacks; false when none came.
+    // hands it to its callbacks; true also when a frame has handed over a new answer already,
+    // false when none came.
     bool finishBatch();
     // The names of the commands of every envelope the peer got, in order.
     std::vector<std::vector<std::string>> sentCommands();
@@ -58,4 +59,7 @@ protected:
 
     testing_support::GameServerPeer m_peer;
     std::vector<std::string> m_log;
+
+private:
+    std::size_t m_answered = 0;  // the peer's requests whose answers were handed over
 };
