@@ -158,7 +158,7 @@ TEST_F(GiftSuperLayerTest, TheWaitingOfferIsSetByBuyAndClearedByCancelCloseAndDe
     m_store.start("complete");
     m_store.buy("diamond_300_1");
     EXPECT_EQ(Player::getDiamonds(), Player::COIN_DEFAULT + 300);
-    EXPECT_FALSE(wheel->wasCalled("spinCallback"));
+    EXPECT_FALSE(wheel->isSpinning());
 
     // Gone while it waits: the destruction gives it up.
     GiftSuperLayer* gone = offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY);
@@ -209,7 +209,7 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     offer(5, item.get(), GiftSuperLayer::GIFT_REQ_SHOP_ITEM)->buyFromParentDirectory();
     EXPECT_EQ(item->getCalls(), std::vector<std::string>{"buyResult"});
     offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY, button.get())->buyFromParentDirectory();
-    EXPECT_TRUE(wheel->wasCalled("spinCallback"));
+    EXPECT_TRUE(wheel->isSpinning());
 
     // The battle's kit purchase: re-run only with its button.
     setDiamonds(200);
