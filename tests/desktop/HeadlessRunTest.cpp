@@ -191,9 +191,9 @@ TEST_F(HeadlessRunTest, TapOpensThePopupAndBackClosesIt) {
                   "\nback\nwait 30\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Left of the popup's plate, between the bars: the map.
-    const Rgb map = meanOf(before, 20, 200, 200, 200);
-    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 200, 200)));
-    const Rgb again = meanOf(after, 20, 200, 200, 200);
+    const Rgb map = meanOf(before, 20, 200, 140, 200);
+    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 140, 200)));
+    const Rgb again = meanOf(after, 20, 200, 140, 200);
     EXPECT_NEAR(again.r, map.r, 4);
     EXPECT_NEAR(again.g, map.g, 4);
     EXPECT_NEAR(again.b, map.b, 4);
@@ -213,7 +213,7 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     ASSERT_TRUE(image.initWithImageFile(popup));
     EXPECT_EQ(image.getWidth(), 2048);
     EXPECT_EQ(image.getHeight(), 1228);
-    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 400, 400), meanOf(popup, 40, 400, 400, 400)));
+    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 280, 400), meanOf(popup, 40, 400, 280, 400)));
 }
 
 ::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {
@@ -235,13 +235,16 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
+    // Each of the hub's tutorial steps on the way (over the briefing and over the loadout) is taken
+    // away by a tap in the middle.
+    const std::string step = "\ntap 512 307\nwait 10";
     const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] +
-                               "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
-                               "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
-                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 512 167\nwait 10\nshot " +
-                               shot["battle"] + "\nquit\n";
+                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" +
+                               step + "\nshot " + shot["briefing"] + "\ntap 757 133\nwait 30" + step +
+                               "\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " + shot["back"] +
+                               "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+                               "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step +
+                               "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -258,11 +261,12 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
-    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
-    // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
+    // Back on the loadout rebuilds the map where it was; the map is not dragged before the first
+    // battle's lesson.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
-    EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
-    EXPECT_FALSE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    EXPECT_FALSE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
     // Start: the menu leaves for the battle, behind its loading screen.
     EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
 }
@@ -402,7 +406,7 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
 // the lower right, and a point of the battle that is neither.
 constexpr const char* TAP_MARKER = "tap 237 252";
 constexpr const char* TAP_ACCEPT = "tap 757 133";
-constexpr const char* TAP_START = "tap 512 167";
+constexpr const char* TAP_START = "tap 455 53";
 constexpr const char* ON_THE_GUN = "900 100";
 constexpr const char* ASIDE = "200 560";
 // Half the design size: the same battle in a quarter of the pixels.

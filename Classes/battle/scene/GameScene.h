@@ -93,7 +93,7 @@ public:
     static const int GIFT_AMOUNT[9];
     // The alert's chain of banners.
     static constexpr int ALERT_BANNERS = 3;
-    // Fog and object heights by scene type.
+    // Where the fogs stand, by scene type; the y also places the gift box and the thrown grenade.
     static const float FOG_X[6];
     static const float FOG_Y[6];
 
