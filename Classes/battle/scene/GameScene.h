@@ -13,6 +13,7 @@ namespace engine {
 class LabelBMFont;
 class Scene;
 }  // namespace engine
+class BasicReport;
 class BattleResult;
 class Fog;
 class GameBackground;
@@ -21,7 +22,6 @@ class GamePauseLayer;
 class GameRevivalLayer;
 class ReplayLayer;
 class ReportDriver;
-class ReportRecorder;
 class ShotBullet;
 class WalkPathControlSignal;
 class ZombieView;
@@ -200,7 +200,7 @@ private:
     int m_reviveCount = 0;
     // Once the result flow has begun it is not begun again by a later end signal.
     bool m_resultStarted = false;
-    ReportRecorder* m_recorder = nullptr;  // retained, VS battles only
+    BasicReport* m_recorder = nullptr;  // retained, VS battles only
     ReplayLayer* m_replayLayer = nullptr;
     BattleResult* m_battleResult = nullptr;
     bool m_vsPauseShown = false;
