@@ -166,6 +166,9 @@ void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer
     }
     state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
     state.counters["zombies"] = static_cast<double>(battle.liveCount());
+    if (GunData* gun = GameData::getSelectedGun(0))
+        state.counters["shots_per_s"] = static_cast<double>(gun->getMissionBulletUsedCount()) /
+                                        (static_cast<double>(state.iterations()) * FRAME_BUDGET);
 }
 
 void BM_BattleFrameNullRenderer(benchmark::State& state) {

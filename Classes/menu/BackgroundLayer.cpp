@@ -67,6 +67,8 @@ void BackgroundLayer::layout() {
 void BackgroundLayer::onEnter() {
     BlockLayer::onEnter();
     GameData::s_isInUI = true;
+    // The world map is read at launch after the hub is made.
+    updateCaptions();
     SoundPlayer::play(SND_UI_BG, 1, 0);
 }
 

@@ -144,6 +144,7 @@ TEST_F(LoadingTest, AnAdvertisementShowsAGunAboveTheBestOwnedAndLoadsNothingAtOn
     EXPECT_EQ(loading->getGunShowcase()->getGunData()->getGunID(), GUN_M4);
     EXPECT_EQ(loading->getGunShowcase()->getGunData()->getLevel(), 3);
     EXPECT_FLOAT_EQ(loading->getGunShowcase()->getScale(), 0.6f);
+    EXPECT_GT(loading->getGunShowcase()->getChildrenCount(), 0u) << "the showcase's atlas is loaded for it";
     EXPECT_EQ(loading->getPreview(), nullptr);
     EXPECT_EQ(loading->getBackgroundName(), GameLoadingLayer::GUN_BACKGROUND);
     EXPECT_TRUE(loading->getResourceList().empty());

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -256,6 +258,211 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
     ASSERT_TRUE(stored.is_object()) << first.first;
     EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2024) << first.first;
     EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
+}
+
+// ---- A seeded battle of the first mission, run headless from the hub's Battle button ----
+
+// The hub's Battle button, the gun at the lower right, and a point of the battle that is neither.
+constexpr const char* BATTLE_BUTTON = "512 399";
+constexpr const char* ON_THE_GUN = "900 100";
+constexpr const char* ASIDE = "200 560";
+// Half the design size: the same battle in a quarter of the pixels.
+constexpr int SMALL_WIDTH = 512;
+constexpr int SMALL_HEIGHT = 307;
+constexpr const char* SMALL_SIZE = "512x307";
+constexpr const char* BATTLE_SEED = "7";
+
+const Rgb SKY{29, 36, 64};                 // country_night's sky
+const Rgb LOADING_BACKGROUND{40, 48, 56};  // loading_bg_zombie.jpg
+const Rgb COOL_BOY_BODY{58, 106, 208};
+const Rgb WIN_BANNER{40, 160, 64};       // m_success.png
+const Rgb LOST_BANNER{176, 24, 24};      // m_faild.png
+const Rgb SKY_UNDER_RESULT{10, 13, 23};  // the result's dim cover over the sky
+const Rgb SKY_UNDER_RED{95, 25, 45};     // the revival offer's and the lost cover's red over the sky
+
+int pixelsNear(const std::string& png, Rgb colour, int tolerance = 12) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return -1;
+    int count = 0;
+    const uint8_t* p = image.getData().data();
+    for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += 4)
+        if (std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+            std::abs(p[2] - colour.b) <= tolerance)
+            ++count;
+    return count;
+}
+
+class SeededBattleTest : public HeadlessRunTest {
+protected:
+    static constexpr int WIN_PULLS = 130;
+
+    struct Battle {
+        RunResult result;
+        std::string folder;
+        std::vector<std::string> shots;  // in the order the script takes them
+        std::string preferences;
+    };
+
+    // A fresh data folder (with a full reserve for gun 1 when asked), the script with its shots
+    // made absolute, and the runner headless with the seed at half size.
+    Battle run(const std::string& name, const std::vector<std::string>& steps, bool fullReserve) {
+        Battle battle;
+        battle.folder = m_dir.file(name);
+        const std::string data = battle.folder + "/data";
+        fs::create_directories(data);
+        if (fullReserve)
+            std::ofstream(data + "/preferences.json")
+                << R"({"format": 1, "secure": {}, "values": {"prefs_key_gun_bullet_1": {"type": "int", "value": 999}}})";
+        useFreeGameServerPortIn(data);
+        std::string script;
+        for (const std::string& step : steps) {
+            if (step.rfind("shot ", 0) == 0) {
+                battle.shots.push_back(battle.folder + "/" + step.substr(5));
+                script += "shot " + battle.shots.back() + "\n";
+            } else {
+                script += step + "\n";
+            }
+        }
+        const std::string scriptFile = battle.folder + "/steps.txt";
+        std::ofstream(scriptFile) << script;
+        battle.result = runRunner({"--headless", "--seed", BATTLE_SEED, "--size", SMALL_SIZE, "--script",
+                                   scriptFile, "--data-dir", data},
+                                  battle.folder + "/output.txt");
+        battle.preferences = readFile(data + "/preferences.json");
+        return battle;
+    }
+
+    static void useFreeGameServerPortIn(const std::string& data) {
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+            "/zombies/index.php";
+        nlohmann::json settings = {{"game_server_url", url}, {"game_server_ip_url", url}};
+        std::ofstream(data + "/settings.json") << settings.dump();
+    }
+
+    // The hub, the Battle button, the loading screen.
+    static std::vector<std::string> start() {
+        return {"wait 3", std::string("tap ") + BATTLE_BUTTON, "wait 2", "shot loading.png"};
+    }
+
+    // The win: aim at the road where the zombies walk in and hold the trigger in short pulls;
+    // once the result is up the pulls become taps on it.
+    static std::vector<std::string> winSteps() {
+        std::vector<std::string> steps = start();
+        const std::vector<std::string> fight = {
+            "wait 120",
+            // Drags the world node until the crosshair is on the road below the spawn point.
+            "drag 300 300 131 201 20", "wait 210", "shot far.png", "wait 240", "shot near.png",
+            std::string("hold ") + ON_THE_GUN + " 60", "shot kill.png"};
+        steps.insert(steps.end(), fight.begin(), fight.end());
+        for (int i = 0; i < WIN_PULLS; ++i) {
+            steps.push_back(std::string("hold ") + ON_THE_GUN + " 30");
+            steps.push_back("shot pull" + std::to_string(1000 + i) + ".png");
+        }
+        steps.push_back("quit");
+        return steps;
+    }
+
+    // The loss: no shot, only taps aside, which close the revival offer and leave the result.
+    static std::vector<std::string> lossSteps() {
+        std::vector<std::string> steps = start();
+        for (int i = 0; i < 80; ++i) {
+            steps.push_back("wait 30");
+            steps.push_back("shot wait" + std::to_string(1000 + i) + ".png");
+            steps.push_back(std::string("tap ") + ASIDE);
+        }
+        steps.push_back("quit");
+        return steps;
+    }
+
+    // Two runs of the same steps side by side, on data folders of their own.
+    std::pair<Battle, Battle> runTwice(const std::vector<std::string>& steps, bool fullReserve) {
+        Battle second;
+        std::thread other([&] { second = run("second", steps, fullReserve); });
+        Battle first = run("first", steps, fullReserve);
+        other.join();
+        return {std::move(first), std::move(second)};
+    }
+
+    // The same script twice gives the same screenshots.
+    static void expectSameShots(const Battle& a, const Battle& b) {
+        ASSERT_EQ(a.shots.size(), b.shots.size());
+        for (std::size_t i = 0; i < a.shots.size(); ++i) {
+            const std::string first = readFile(a.shots[i]);
+            EXPECT_FALSE(first.empty()) << a.shots[i];
+            EXPECT_TRUE(first == readFile(b.shots[i])) << fs::path(a.shots[i]).filename() << " differs";
+        }
+    }
+
+    // The index of the first shot from `from` on whose pixel at the design point shows the colour,
+    // or -1.
+    static int firstShot(const Battle& battle, std::size_t from, int x, int y, Rgb colour) {
+        for (std::size_t i = from; i < battle.shots.size(); ++i)
+            if (pixelIs(battle.shots[i], x * SMALL_WIDTH / 1024, (614 - y) * SMALL_HEIGHT / 614, colour, 6))
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// A zombie grows as it comes and falls to the gun, and when the mission's 25 are down the banner
+// and the result follow; a tap on the result returns to the hub, whose map offers the next
+// missions.
+TEST_F(SeededBattleTest, AWonBattleShowsItsBannerAndResultAndTheNextMissions) {
+    const Battle won = run("won", winSteps(), true);
+    ASSERT_EQ(won.result.exitCode, 0) << won.result.output;
+    EXPECT_NE(won.result.output.find("*** get signal:SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos)
+        << won.result.output;
+    EXPECT_EQ(won.result.output.find("*** show revival"), std::string::npos);
+
+    const auto shot = [&](const char* name) { return won.folder + "/" + name; };
+    EXPECT_TRUE(pixelIs(shot("loading.png"), 400, 40, LOADING_BACKGROUND, 6));
+    // Zombies over the background, growing as they come, and one of them shot down.
+    EXPECT_TRUE(pixelIs(shot("far.png"), 5, 20, SKY));
+    const int far = pixelsNear(shot("far.png"), COOL_BOY_BODY);
+    const int near = pixelsNear(shot("near.png"), COOL_BOY_BODY);
+    EXPECT_GT(far, 0);
+    EXPECT_GT(near, far * 3 / 2) << "a zombie grows as it comes";
+    EXPECT_LT(pixelsNear(shot("kill.png"), COOL_BOY_BODY), near / 2) << "the front zombie fell";
+
+    const std::size_t pullsFrom = won.shots.size() - WIN_PULLS;
+    const int banner = firstShot(won, pullsFrom, 512, 411, WIN_BANNER);
+    ASSERT_GE(banner, 0) << "no win banner";
+    const int result = firstShot(won, static_cast<std::size_t>(banner), 10, 600, SKY_UNDER_RESULT);
+    ASSERT_GT(result, banner) << "no result after the banner";
+    const int hub = firstShot(won, static_cast<std::size_t>(result), 10, 600, HUB);
+    ASSERT_GT(hub, result) << "the result's tap does not return to the hub";
+    // The won mission has left the map for the next missions.
+    const nlohmann::json stored = nlohmann::json::parse(won.preferences, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored["values"]["prefs_key_mission_level_0"]["value"], 2) << won.preferences;
+}
+
+TEST_F(SeededBattleTest, AWonBattleRepeatsFrameForFrame) {
+    const auto [first, second] = runTwice(winSteps(), true);
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
+    expectSameShots(first, second);
+}
+
+// The zombies walk in and kill the player; the revival offer shows, a tap closes it, the red cover
+// and the lost banner follow, then the result, whose tap leaves for the hub.
+TEST_F(SeededBattleTest, ALostBattleOffersARevivalThenShowsTheRedCoverAndRepeatsFrameForFrame) {
+    const auto [first, second] = runTwice(lossSteps(), false);
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
+    EXPECT_NE(first.result.output.find("*** show revival"), std::string::npos) << first.result.output;
+    EXPECT_NE(first.result.output.find("*** show result"), std::string::npos);
+    EXPECT_EQ(first.result.output.find("SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos);
+
+    const int red = firstShot(first, 1, 10, 600, SKY_UNDER_RED);
+    ASSERT_GE(red, 0) << "no revival offer";
+    const int lost = firstShot(first, static_cast<std::size_t>(red), 512, 411, LOST_BANNER);
+    ASSERT_GT(lost, red) << "no lost banner over the red cover";
+    EXPECT_TRUE(pixelIs(first.shots[static_cast<std::size_t>(lost)], 5, 20, SKY_UNDER_RED, 6));
+    const int hub = firstShot(first, static_cast<std::size_t>(lost), 10, 600, HUB);
+    EXPECT_GT(hub, lost) << "the result leaves for the hub";
+
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
+    expectSameShots(first, second);
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {

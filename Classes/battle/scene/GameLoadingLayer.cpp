@@ -196,6 +196,11 @@ bool GameLoadingLayer::createGunDesc() {
     m_descriptionLabel->setLineWidth(900.f);
     m_descriptionLabel->setAlignment(engine::TextHAlignment::CENTER);
     m_descriptionLabel->setString(text(numbered("gun_description_%02d", chosen)));
+    // The showcase's own atlas, for this screen.
+    char atlas[40];
+    std::snprintf(atlas, sizeof atlas, "Images/ui_gun/gun_%02d", chosen);
+    ResourceManager::getInstance()->loadPlist(this, std::string(atlas) + ".plist", std::string(atlas) + ".png",
+                                              false);
     UIGun* showcase = UIGun::createUIGun(chosen);
     if (showcase) {
         if (GunData* record = showcase->getGunData()) record->setLevel(3, false);
