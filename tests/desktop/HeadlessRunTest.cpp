@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,53 +102,169 @@ protected:
         return runRunner(args, m_dir.file("output.txt"), env);
     }
 
-    // The runner's local game server listens on the settings' address: a port of this run's own,
-    // so runs in parallel do not meet.
-    void useFreeGameServerPort() {
-        const std::string file = m_dir.file("data/settings.json");
-        fs::create_directories(m_dir.file("data"));
+    // The runner's local game server listens on the settings' addresses (the game server's and
+    // the battle server's): a port of this run's own, so runs in parallel do not meet.
+    void useFreeGameServerPort(const std::string& dataDir = "") {
+        const std::string data = dataDir.empty() ? m_dir.file("data") : dataDir;
+        const std::string file = data + "/settings.json";
+        fs::create_directories(data);
         nlohmann::json settings = nlohmann::json::object();
         if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
         if (!settings.is_object() || settings.contains("game_server_url")) return;
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
+        const std::string host = "127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort());
+        const std::string url = "http://" + host + "/zombies/index.php";
         settings["game_server_url"] = url;
         settings["game_server_ip_url"] = url;
+        settings["battle_server_host"] = host;
+        settings["battle_server_fallback_host"] = host;
         std::ofstream(file) << settings.dump();
     }
 
     testing_support::TempDir m_dir;
 };
 
-const Rgb HUB{28, 52, 44};
-const Rgb HUB_UNDER_COVER{20, 37, 31};  // the hub under black at 76 of 255
+// The mean colour of a rectangle of a screenshot; the clouds drift a little between two shots,
+// a mean over a region hardly moves.
+Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return Rgb{-1, -1, -1};
+    long sum[3] = {};
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+        }
+    const long n = static_cast<long>(w) * h;
+    return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
+}
 
-// The Message button sits at the middle of the screen, at 0.52 of its height.
-TEST_F(HeadlessRunTest, TapOpensTheDialogAndBackClosesIt) {
+// The hub's cover under a popup: black at 102 of 255 over what lies beneath.
+::testing::AssertionResult dimmedUnderTheCover(const Rgb& before, const Rgb& under) {
+    const float keep = 1.f - 102.f / 255.f;
+    const int want[3] = {static_cast<int>(before.r * keep), static_cast<int>(before.g * keep),
+                         static_cast<int>(before.b * keep)};
+    const int got[3] = {under.r, under.g, under.b};
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(got[c] - want[c]) > 6)
+            return ::testing::AssertionFailure()
+                   << "channel " << c << " is " << got[c] << ", not about " << want[c];
+    return ::testing::AssertionSuccess();
+}
+
+// A profile written into the data folder before the run, as the runner's preference store keeps
+// it: {"key": value} with ints and bools.
+void writeProfile(const std::string& dataDir, const nlohmann::json& values) {
+    fs::create_directories(dataDir);
+    nlohmann::json stored = {
+        {"format", 1}, {"secure", nlohmann::json::object()}, {"values", nlohmann::json::object()}};
+    for (const auto& [key, value] : values.items())
+        stored["values"][key] = {{"type", value.is_boolean() ? "bool" : "int"}, {"value", value}};
+    std::ofstream(dataDir + "/preferences.json") << stored.dump();
+}
+
+// A returning player: the menu tutorials done and today's login reward collected, so the hub
+// opens plain.
+nlohmann::json seasonedProfile() {
+    return {{"prefs_key_guide_equip", true},
+            {"prefs_key_guide_mission", true},
+            {"prefs_key_guide_ammo", true},
+            {"prefs_key_guide_battle_intro", true},
+            {"prefs_key_daily_reward_achieved", true},
+            {"prefs_key_last_year", 9999},
+            {"prefs_key_last_day", 1}};
+}
+
+// The bottom bar's daily-tasks button, in design points.
+constexpr const char* TAP_DAILY = "tap 417 29";
+// Frames for the cover's preloading and the hub's first moves.
+constexpr const char* PRELOAD = "wait 60";
+
+// A tap on a bar button opens its popup over the dimmed map; Back closes it.
+TEST_F(HeadlessRunTest, TapOpensThePopupAndBackClosesIt) {
+    writeProfile(m_dir.file("data"), seasonedProfile());
     const std::string before = m_dir.file("before.png");
-    const std::string dialog = m_dir.file("dialog.png");
+    const std::string popup = m_dir.file("popup.png");
     const std::string after = m_dir.file("after.png");
-    const RunResult result = runScript("wait 2\nshot " + before + "\ntap 512 319\nwait 2\nshot " + dialog +
-                                       "\nback\nwait 2\nshot " + after + "\nquit\n");
+    const RunResult result =
+        runScript(std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY + "\nwait 30\nshot " + popup +
+                  "\nback\nwait 30\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_TRUE(pixelIs(before, 5, 5, HUB));
-    EXPECT_TRUE(pixelIs(dialog, 5, 5, HUB_UNDER_COVER));
-    EXPECT_TRUE(pixelIs(after, 5, 5, HUB));
+    // Left of the popup's plate, between the bars: the map.
+    const Rgb map = meanOf(before, 20, 200, 200, 200);
+    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 200, 200)));
+    const Rgb again = meanOf(after, 20, 200, 200, 200);
+    EXPECT_NEAR(again.r, map.r, 4);
+    EXPECT_NEAR(again.g, map.g, 4);
+    EXPECT_NEAR(again.b, map.b, 4);
     EXPECT_TRUE(fs::exists(m_dir.file("data/device_ids.json")));
 }
 
 // Script points are design points: on a surface twice as large the same tap hits the same button.
 TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
-    const std::string dialog = m_dir.file("dialog.png");
-    const RunResult result =
-        runScript("wait 1\ntap 512 319\nwait 2\nshot " + dialog + "\n", {"--size", "2048x1228"});
+    writeProfile(m_dir.file("data"), seasonedProfile());
+    const std::string before = m_dir.file("before.png");
+    const std::string popup = m_dir.file("popup.png");
+    const RunResult result = runScript(
+        std::string(PRELOAD) + "\nshot " + before + "\n" + TAP_DAILY + "\nwait 30\nshot " + popup + "\n",
+        {"--size", "2048x1228"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(dialog));
+    ASSERT_TRUE(image.initWithImageFile(popup));
     EXPECT_EQ(image.getWidth(), 2048);
     EXPECT_EQ(image.getHeight(), 1228);
-    EXPECT_TRUE(pixelIs(dialog, 10, 10, HUB_UNDER_COVER));
+    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 400, 400), meanOf(popup, 40, 400, 400, 400)));
+}
+
+::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about "
+                                         << want.r << ", " << want.g << ", " << want.b;
+}
+
+// The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
+// step after the opening pan over the map; the hub once the step is tapped away; the briefing of
+// the first mission, whose marker stands at (237, 252); the loadout; Back to the map; the map
+// dragged; the briefing again from the marker's new place, the loadout, and its start button,
+// which leaves the menu for the battle's loading screen.
+TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
+    const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
+                                            "loadout", "back",     "drag", "battle"};
+    std::map<std::string, std::string> shot;
+    for (const std::string& name : names)
+        shot[name] = m_dir.file(name + ".png");
+    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] +
+                               "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
+                               "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
+                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 512 167\nwait 10\nshot " +
+                               shot["battle"] + "\nquit\n";
+    const RunResult result = runScript(script, {"--seed", "7"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    // The pictures' placeholder colours (resources/frames.txt).
+    const Rgb cover{0x1c, 0x2a, 0x33}, plate{0x4a, 0x3d, 0x2e}, topBar{0x3a, 0x2e, 0x24};
+    const Rgb marker{0x9a, 0x9a, 0x9a}, briefing{0x3b, 0x31, 0x28}, backdrop{0x2b, 0x2f, 0x36};
+    const Rgb loading{0x28, 0x30, 0x38};
+    EXPECT_TRUE(near(meanOf(shot["cover"], 100, 100, 100, 100), cover));
+    // The step's plate in the middle of the screen, the bars not yet back.
+    EXPECT_TRUE(near(meanOf(shot["tutorial"], 350, 300, 50, 20), plate, 4));
+    EXPECT_FALSE(near(meanOf(shot["tutorial"], 780, 20, 60, 20), topBar, 4));
+    // The step is gone; the top bar is in; the first mission's marker.
+    EXPECT_FALSE(near(meanOf(shot["hub"], 350, 300, 50, 20), plate, 4));
+    EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
+    EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
+    // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
+    EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
+    EXPECT_FALSE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    // Start: the menu leaves for the battle, behind its loading screen.
+    EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
 }
 
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
@@ -193,12 +310,30 @@ TEST_F(HeadlessRunTest, AFreshDataFolderRegistersAndTheNextRunLogsIn) {
 
 // Without the local server and with nothing listening, the game starts offline, without a box.
 TEST_F(HeadlessRunTest, WithoutTheLocalServerNothingAnswersAndTheGameStartsOffline) {
-    const std::string shot = m_dir.file("offline.png");
-    const RunResult result = runScript("wait 2\nshot " + shot + "\nquit\n", {"--no-local-server"});
+    const RunResult result = runScript("wait 2\nquit\n", {"--no-local-server"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("does not answer"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(m_dir.file("data/localserver")));
-    EXPECT_TRUE(pixelIs(shot, 5, 5, HUB));
+    EXPECT_EQ(result.output.find("Error"), std::string::npos) << result.output;
+}
+
+// A player who has beaten a boss but not yet played the battle tutorial: at the hub's entry the
+// game asks whether the server answers. With nothing listening the answer is no: no tutorial
+// step comes and the Back key is free, so Back on the map ends the game. With the local server
+// the tutorial step comes and blocks the Back key.
+TEST_F(HeadlessRunTest, TheBattleTutorialWaitsForAServerThatAnswers) {
+    nlohmann::json profile = seasonedProfile();
+    profile["prefs_key_boss_count"] = 1;
+    writeProfile(m_dir.file("data"), profile);
+    const RunResult offline = runScript("wait 200\nback\nwait 5\nquit\n", {"--no-local-server"});
+    EXPECT_EQ(offline.exitCode, 3) << offline.output;
+    EXPECT_NE(offline.output.find("[BackgroundLayer] not Accessible"), std::string::npos) << offline.output;
+
+    // The same player again (the first run stored that the check was made).
+    writeProfile(m_dir.file("data"), profile);
+    const RunResult online = runScript("wait 200\nback\nwait 5\nquit\n");
+    EXPECT_EQ(online.exitCode, 0) << online.output;
+    EXPECT_NE(online.output.find("[BackgroundLayer] Accessible"), std::string::npos) << online.output;
 }
 
 TEST_F(HeadlessRunTest, AGameThatEndsItselfExitsWithStatusThreeAndOneLine) {
@@ -241,6 +376,7 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
         fs::create_directories(data);
         std::ofstream(data + "/preferences.json")
             << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        useFreeGameServerPort(data);
         const std::string shot = m_dir.file(name + ".png");
         const RunResult result = runRunner({"--headless", "--seed", "41", "--script",
                                             writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
@@ -260,10 +396,13 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
     EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
 }
 
-// ---- A seeded battle of the first mission, run headless from the hub's Battle button ----
+// ---- A seeded battle of the first mission, run headless from the loadout's Start button ----
 
-// The hub's Battle button, the gun at the lower right, and a point of the battle that is neither.
-constexpr const char* BATTLE_BUTTON = "512 399";
+// The first mission's marker, the briefing's accept and the loadout's start buttons; the gun at
+// the lower right, and a point of the battle that is neither.
+constexpr const char* TAP_MARKER = "tap 237 252";
+constexpr const char* TAP_ACCEPT = "tap 757 133";
+constexpr const char* TAP_START = "tap 512 167";
 constexpr const char* ON_THE_GUN = "900 100";
 constexpr const char* ASIDE = "200 560";
 // Half the design size: the same battle in a quarter of the pixels.
@@ -279,6 +418,7 @@ const Rgb WIN_BANNER{40, 160, 64};       // m_success.png
 const Rgb LOST_BANNER{176, 24, 24};      // m_faild.png
 const Rgb SKY_UNDER_RESULT{10, 13, 23};  // the result's dim cover over the sky
 const Rgb SKY_UNDER_RED{95, 25, 45};     // the revival offer's and the lost cover's red over the sky
+const Rgb TOP_BAR{0x3a, 0x2e, 0x24};     // the hub's top bar
 
 int pixelsNear(const std::string& png, Rgb colour, int tolerance = 12) {
     engine::Image image;
@@ -309,11 +449,10 @@ protected:
         Battle battle;
         battle.folder = m_dir.file(name);
         const std::string data = battle.folder + "/data";
-        fs::create_directories(data);
-        if (fullReserve)
-            std::ofstream(data + "/preferences.json")
-                << R"({"format": 1, "secure": {}, "values": {"prefs_key_gun_bullet_1": {"type": "int", "value": 999}}})";
-        useFreeGameServerPortIn(data);
+        nlohmann::json profile = seasonedProfile();
+        if (fullReserve) profile["prefs_key_gun_bullet_1"] = 999;
+        writeProfile(data, profile);
+        useFreeGameServerPort(data);
         std::string script;
         for (const std::string& step : steps) {
             if (step.rfind("shot ", 0) == 0) {
@@ -332,17 +471,11 @@ protected:
         return battle;
     }
 
-    static void useFreeGameServerPortIn(const std::string& data) {
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
-        nlohmann::json settings = {{"game_server_url", url}, {"game_server_ip_url", url}};
-        std::ofstream(data + "/settings.json") << settings.dump();
-    }
-
-    // The hub, the Battle button, the loading screen.
+    // A returning player's hub, the first mission's briefing, the loadout, its start, the battle's
+    // loading screen.
     static std::vector<std::string> start() {
-        return {"wait 3", std::string("tap ") + BATTLE_BUTTON, "wait 2", "shot loading.png"};
+        return {PRELOAD,   TAP_MARKER, "wait 30", TAP_ACCEPT,
+                "wait 30", TAP_START,  "wait 2",  "shot loading.png"};
     }
 
     // The win: aim at the road where the zombies walk in and hold the trigger in short pulls;
@@ -402,6 +535,15 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
+
+    // The index of the first shot from `from` on that shows the hub's top bar, or -1.
+    static int firstHubShot(const Battle& battle, std::size_t from) {
+        for (std::size_t i = from; i < battle.shots.size(); ++i)
+            if (near(meanOf(battle.shots[i], 780 * SMALL_WIDTH / 1024, 20 * SMALL_HEIGHT / 614, 30, 10),
+                     TOP_BAR, 4))
+                return static_cast<int>(i);
+        return -1;
+    }
 };
 
 // A zombie grows as it comes and falls to the gun, and when the mission's 25 are down the banner
@@ -429,7 +571,7 @@ TEST_F(SeededBattleTest, AWonBattleShowsItsBannerAndResultAndTheNextMissions) {
     ASSERT_GE(banner, 0) << "no win banner";
     const int result = firstShot(won, static_cast<std::size_t>(banner), 10, 600, SKY_UNDER_RESULT);
     ASSERT_GT(result, banner) << "no result after the banner";
-    const int hub = firstShot(won, static_cast<std::size_t>(result), 10, 600, HUB);
+    const int hub = firstHubShot(won, static_cast<std::size_t>(result));
     ASSERT_GT(hub, result) << "the result's tap does not return to the hub";
     // The won mission has left the map for the next missions.
     const nlohmann::json stored = nlohmann::json::parse(won.preferences, nullptr, false);
@@ -458,11 +600,36 @@ TEST_F(SeededBattleTest, ALostBattleOffersARevivalThenShowsTheRedCoverAndRepeats
     const int lost = firstShot(first, static_cast<std::size_t>(red), 512, 411, LOST_BANNER);
     ASSERT_GT(lost, red) << "no lost banner over the red cover";
     EXPECT_TRUE(pixelIs(first.shots[static_cast<std::size_t>(lost)], 5, 20, SKY_UNDER_RED, 6));
-    const int hub = firstShot(first, static_cast<std::size_t>(lost), 10, 600, HUB);
+    const int hub = firstHubShot(first, static_cast<std::size_t>(lost));
     EXPECT_GT(hub, lost) << "the result leaves for the hub";
 
     ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
     expectSameShots(first, second);
+}
+
+// Without a seed a headless run still repeats: its one wall clock starts at the given instant and
+// moves with the frames, and every stream is seeded from it.
+TEST_F(HeadlessRunTest, AStartTimeRepeatsTheRunWithoutASeed) {
+    const auto run = [&](const std::string& name) {
+        const std::string data = m_dir.file(name);
+        fs::create_directories(data);
+        std::ofstream(data + "/preferences.json")
+            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        useFreeGameServerPort(data);
+        const std::string shot = m_dir.file(name + ".png");
+        const RunResult result = runRunner({"--headless", "--start-time", "2031-03-04T10:20:30Z", "--script",
+                                            writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
+                                           m_dir.file(name + ".txt"));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
+    };
+    const auto first = run("first");
+    const auto second = run("second");
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    const nlohmann::json stored = nlohmann::json::parse(first.first, nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << first.first;
+    EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2031) << first.first;
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {

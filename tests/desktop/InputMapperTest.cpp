@@ -14,11 +14,12 @@
 #include "engine/director/GLView.h"
 #include "engine/input/TextInput.h"
 #include "engine/nodes/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "frame/UILayerManager.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 #include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/MenuButton.h"
-#include "menu/MessageDialog.h"
+#include "menu/BottomLayer.h"
 #include "net/platform/JniUtils.h"
 
 namespace {
@@ -40,9 +41,11 @@ class InputMapperTest : public LaunchFixture {
 protected:
     void SetUp() override {
         LaunchFixture::SetUp();
+        seasonedProfile();
         setFrameSize(1024, 614);
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        frame();
+        ASSERT_NE(runUntilHub(), nullptr);
+        settle();
         m_input = std::make_unique<InputMapper>(1024, 614);
     }
     void TearDown() override {
@@ -93,53 +96,54 @@ protected:
         return engine::GLView::getShared()->convertDesignToView(centre);
     }
     static BackgroundLayer* hub() { return GameData::s_backgroundLayer; }
-    static bool dialogShown() {
-        return dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer()) != nullptr;
-    }
+    // The bar button that opens a popup over the map.
+    static engine::MenuItem* dailyButton() { return hub()->getBottomLayer()->getDailyButton(); }
+    static bool dailyTasksShown() { return hub()->getPanel() == PANEL_DAILY_TASKS; }
+    // Long enough for any of the hub's transitions to end.
+    void settle() { frames(40); }
 
     std::unique_ptr<InputMapper> m_input;
     Receiver m_receiver;
 };
 
 TEST_F(InputMapperTest, TheMouseIsTouchZero) {
-    click(hub()->getMessageButton());
+    click(dailyButton());
     frame();
-    EXPECT_TRUE(dialogShown());
+    EXPECT_TRUE(dailyTasksShown());
 }
 
 TEST_F(InputMapperTest, MovesCountOnlyWhileTheButtonIsHeld) {
-    MenuButton* music = hub()->getMusicButton();
-    const engine::Vec2 p = pixelsOf(music);
+    engine::MenuItem* button = dailyButton();
+    const float scale = button->getScale();
+    const engine::Vec2 p = pixelsOf(button);
     mouse(SDL_MOUSEMOTION, p);  // hovering presses nothing
-    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
+    EXPECT_FLOAT_EQ(button->getScale(), scale);
     mouse(SDL_MOUSEBUTTONDOWN, p);
-    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
+    EXPECT_FLOAT_EQ(button->getScale(), scale * ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     mouse(SDL_MOUSEMOTION, p + engine::Vec2(3, 0));
-    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
+    EXPECT_FLOAT_EQ(button->getScale(), scale * ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     // Losing focus with the button held cancels the touch: nothing is pressed.
-    const std::string caption = music->getCaption();
     window(SDL_WINDOWEVENT_FOCUS_LOST);
-    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
+    EXPECT_FLOAT_EQ(button->getScale(), scale);
     mouse(SDL_MOUSEBUTTONUP, p);
-    EXPECT_EQ(music->getCaption(), caption);
+    EXPECT_FALSE(dailyTasksShown());
 }
 
 TEST_F(InputMapperTest, EscapeAndBackspaceAreTheBackKey) {
     for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
         SCOPED_TRACE(code);
-        m_now += 1.0;
-        click(hub()->getMessageButton());
-        frame();
-        ASSERT_TRUE(dialogShown());
+        click(dailyButton());
+        settle();
+        ASSERT_TRUE(dailyTasksShown());
         key(code);
-        frame();
-        EXPECT_FALSE(dialogShown());
+        settle();
+        EXPECT_FALSE(dailyTasksShown());
     }
 }
 
 TEST_F(InputMapperTest, WhileEditingTheKeysGoToTheTextInput) {
-    click(hub()->getMessageButton());
-    frame();
+    click(dailyButton());
+    settle();
     engine::TextInput::getInstance()->attach(&m_receiver);
     SDL_Event text;
     std::memset(&text, 0, sizeof text);
@@ -149,11 +153,11 @@ TEST_F(InputMapperTest, WhileEditingTheKeysGoToTheTextInput) {
     key(SDLK_BACKSPACE);
     key(SDLK_RETURN);
     EXPECT_EQ(m_receiver.log, (std::vector<std::string>{"text zö", "delete", "return"}));
-    frame();
-    EXPECT_TRUE(dialogShown());  // Backspace did not close it
+    settle();
+    EXPECT_TRUE(dailyTasksShown());  // Backspace did not close it
     key(SDLK_ESCAPE);
-    frame();
-    EXPECT_FALSE(dialogShown());
+    settle();
+    EXPECT_FALSE(dailyTasksShown());
 }
 
 TEST_F(InputMapperTest, FocusReachesTheActivitysCallback) {
@@ -169,6 +173,7 @@ TEST_F(InputMapperTest, FocusReachesTheActivitysCallback) {
 }
 
 TEST_F(InputMapperTest, MinimisingSendsTheGameToTheBackground) {
+    const std::size_t pauses = audio().callsOf("pauseMusic").size();  // the cover's, at start
     window(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(m_input->isMinimised());
     EXPECT_TRUE(Director::getInstance()->isPaused());
@@ -178,7 +183,7 @@ TEST_F(InputMapperTest, MinimisingSendsTheGameToTheBackground) {
     EXPECT_FALSE(m_input->isMinimised());
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_TRUE(Director::getInstance()->isAnimating());
-    EXPECT_EQ(audio().callsOf("pauseMusic").size(), 1u);
+    EXPECT_EQ(audio().callsOf("pauseMusic").size(), pauses + 1);
 }
 
 TEST_F(InputMapperTest, ALostRenderDeviceReloadsTheGraphics) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -16,12 +17,15 @@
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "frame/LayerTouchDispatcher.h"
+#include "frame/Preferences.h"
 #include "frame/ResourceManager.h"
 #include "frame/Screen.h"
 #include "frame/Settings.h"
 #include "frame/SignalDispatcher.h"
 #include "frame/SoundPlayer.h"
 #include "frame/UILayerManager.h"
+#include "menu/BackgroundLayer.h"
+#include "menu/UIScene.h"
 #include "net/platform/JniUtils.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -152,4 +156,24 @@ int LaunchFixture::indexOf(const std::string& event, int from) const {
 
 int LaunchFixture::countOf(const std::string& event) const {
     return static_cast<int>(std::count(m_events.begin(), m_events.end(), event));
+}
+
+void LaunchFixture::seasonedProfile() {
+    Preferences* preferences = Preferences::getInstance();
+    for (const char* key : {SaveKeys::GUIDE_EQUIP, SaveKeys::GUIDE_MISSION, SaveKeys::GUIDE_AMMO,
+                            SaveKeys::GUIDE_BATTLE_INTRO, SaveKeys::DAILY_REWARD_ACHIEVED})
+        preferences->setBoolForKey(key, true);
+    // A last start "today" for every clock the test may run on: no new day clears the reward.
+    preferences->setIntForKey(SaveKeys::LAST_YEAR, 9999);
+    preferences->setIntForKey(SaveKeys::LAST_DAY, 1);
+}
+
+BackgroundLayer* LaunchFixture::runUntilHub(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        frame();
+        auto* scene = dynamic_cast<UIScene*>(engine::Director::getInstance()->getRunningScene());
+        if (scene && scene->getHub() && !scene->getCover() && !scene->getLoadingLayer())
+            return scene->getHub();
+    }
+    return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "platform/JavaBackend.h"
 #include "support/TempDir.h"
 
+class BackgroundLayer;
 class GameApplication;
 
 // The process as the Java activity leaves it before the first native initialisation: a fresh
@@ -35,6 +36,13 @@ protected:
             frame();
     }
     int64_t nowMs() const;
+
+    // A returning player's profile, written before the launch: the menu tutorials done and
+    // today's login reward collected, so the hub opens plain, its map ready to drag.
+    void seasonedProfile();
+    // Frames until the menu scene has shown its hub and its cover or loading screen is gone
+    // (at most `maxFrames`); the hub, or null.
+    BackgroundLayer* runUntilHub(int maxFrames = 90);
 
     // The index of the first event equal to `event` at or after `from`, or -1.
     int indexOf(const std::string& event, int from = 0) const;

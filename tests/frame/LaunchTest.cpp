@@ -26,6 +26,7 @@
 #include "frame/Updater.h"
 #include "frame/engine/RoutedAudioEngine.h"
 #include "menu/BackgroundLayer.h"
+#include "menu/CoverLayer.h"
 #include "menu/UIScene.h"
 #include "net/StatisticsManager.h"
 #include "net/platform/JniUtils.h"
@@ -140,11 +141,17 @@ TEST_F(LaunchTest, LaunchInstallsTheEngineExtensions) {
     EXPECT_FALSE(routed->usesOpenSL());
 }
 
-TEST_F(LaunchTest, TheFirstFrameShowsTheHubWithTheMenuMusic) {
+// The first frame shows the menu scene's cover; once it has preloaded the menu the hub comes,
+// with the menu music.
+TEST_F(LaunchTest, TheCoverComesFirstThenTheHubWithTheMenuMusic) {
     launch();
     frame();
-    EXPECT_NE(dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene()), nullptr);
-    EXPECT_NE(dynamic_cast<BackgroundLayer*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+    auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(dynamic_cast<CoverLayer*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+    EXPECT_TRUE(audio().callsOf("playMusic").empty());
+    ASSERT_NE(runUntilHub(), nullptr);
+    EXPECT_EQ(GameData::s_backgroundLayer, scene->getHub());
     EXPECT_EQ(audio().callsOf("playMusic"),
               std::vector<engine::AudioCall>{engine::AudioCall("playMusic", "Audio/ui_bg.ogg", true)});
 }

@@ -18,12 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The hub's buttons at the default frame size, in view pixels (y down): Message at design point
-// (512, 319), Music at (512, 233).
-constexpr const char* TAP_MESSAGE = "tap 512 295";
-constexpr const char* TAP_MUSIC = "tap 512 381";
-// Frames enough for a dialog to open or close (one every 1/60 s).
-constexpr const char* SETTLE = "frames 20";
+// The bottom bar's buttons at the default frame size, in view pixels (y down): daily tasks at
+// design point (417, 29), weapon at (280, 29).
+constexpr const char* TAP_DAILY = "tap 417 585";
+constexpr const char* TAP_WEAPON = "tap 280 585";
+// Frames enough for the menu to preload and show its hub, and for a popup to open or close (one
+// every 1/60 s).
+constexpr const char* PRELOAD = "frames 45";
+constexpr const char* SETTLE = "frames 30";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -134,14 +136,19 @@ TEST_F(GameLibraryInJavaTest, JavaLoadsTheLibraryAndDrivesTheGameThroughItsNativ
     const JavaRun java = run({
         "pref prefs_key_cash int 1000",
         R"(pref prefs_key_pending_purchases text {"coin_150k":1})",
+        // A returning player: the tutorials done and today's login reward collected.
+        "pref prefs_key_guide_equip bool true",
+        "pref prefs_key_guide_mission bool true",
+        "pref prefs_key_daily_reward_achieved bool true",
+        "pref prefs_key_last_year int 9999",
         "init 1024 614",
-        "frames 3",
-        TAP_MESSAGE,  // opens the message dialog
+        PRELOAD,
+        TAP_DAILY,  // opens the daily tasks
         SETTLE,
-        TAP_MUSIC,  // covered by the dialog
-        "key 4",    // Back closes it
+        TAP_WEAPON,  // covered by the popup
+        "key 4",     // Back closes it
         SETTLE,
-        TAP_MUSIC,
+        TAP_WEAPON,
         "key 24",  // volume up stays with the system
         "buy coin_150k",
         "frames 1",
@@ -151,7 +158,7 @@ TEST_F(GameLibraryInJavaTest, JavaLoadsTheLibraryAndDrivesTheGameThroughItsNativ
     const std::string transcript =
         "stdout:\n" + java.output + "\nstderr:\n" + java.errors + readFile(m_dir.file("hs_err.log"));
     ASSERT_EQ(java.exitCode, 0) << transcript;
-    ASSERT_EQ(java.steps.size(), 15u) << transcript;
+    ASSERT_EQ(java.steps.size(), 19u) << transcript;
     // The virtual machine's checks (JNI calls, signal handlers) print to its standard output.
     std::string lower = java.output;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -166,10 +173,14 @@ TEST_F(GameLibraryInJavaTest, JavaLoadsTheLibraryAndDrivesTheGameThroughItsNativ
     EXPECT_TRUE(init.has("getIntForKey(prefs_key_cash, 20000)")) << transcript;
     EXPECT_TRUE(fs::exists(fs::path(dataDir()) / "qv.game.dat")) << "the tuning data was not copied";
 
-    const std::string musicOff = "setBoolForKey(prefs_key_music_enabled, false)";
-    EXPECT_FALSE(java.step(TAP_MUSIC, 0).has(musicOff)) << "the dialog let a tap through\n" << transcript;
-    EXPECT_EQ(java.step("key 4").lines, std::vector<std::string>{"= true"});
-    EXPECT_TRUE(java.step(TAP_MUSIC, 1).has(musicOff)) << "the dialog did not close\n" << transcript;
+    // The weapon button clears the armoury's "new" badge in the store.
+    const std::string weaponViewed = "setBoolForKey(prefs_key_weapon_new, false)";
+    EXPECT_FALSE(java.step(TAP_WEAPON, 0).has(weaponViewed)) << "the popup let a tap through\n" << transcript;
+    // Back closes it (the bottom bar coming back reads the profile for its badges).
+    const Step back = java.step("key 4");
+    ASSERT_FALSE(back.lines.empty()) << transcript;
+    EXPECT_EQ(back.lines.front(), "= true");
+    EXPECT_TRUE(java.step(TAP_WEAPON, 1).has(weaponViewed)) << "the popup did not close\n" << transcript;
     EXPECT_EQ(java.step("key 24").lines, std::vector<std::string>{"= false"});
 
     // The store's thread only queues the result; the next frame credits it, once.

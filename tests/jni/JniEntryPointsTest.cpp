@@ -16,8 +16,9 @@
 #include "frame/UILayerManager.h"
 #include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
+#include "menu/BottomLayer.h"
+#include "menu/DailyTasksLayer.h"
 #include "menu/MenuButton.h"
-#include "menu/MessageDialog.h"
 #include "menu/UIScene.h"
 #include "net/platform/JniUtils.h"
 #include "platform/jni/JniBackend.h"
@@ -32,11 +33,26 @@ void nativeInit(int width, int height) {
 
 class JniEntryPointsTest : public LaunchFixture {
 protected:
-    // The first native initialisation and the first frame.
+    // The first native initialisation of a returning player's game, and the frames until its hub
+    // is up and settled.
     void start(int width = 1024, int height = 614) {
+        seasonedProfile();
         nativeInit(width, height);
-        render();
+        for (int i = 0; i < 90 && !hubReady(); ++i)
+            render();
+        ASSERT_TRUE(hubReady());
+        settle();
     }
+    bool hubReady() const {
+        auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
+        return scene && scene->getHub() && !scene->getCover();
+    }
+    // Long enough for any of the hub's transitions to end.
+    void settle() {
+        for (int i = 0; i < 40; ++i)
+            render();
+    }
+    engine::MenuItem* dailyButton() const { return hub()->getBottomLayer()->getDailyButton(); }
     void render() {
         m_now += 1.0 / 60.0;
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
@@ -98,6 +114,10 @@ TEST_F(JniEntryPointsTest, FirstInitialisationLaunchesTheGame) {
     EXPECT_FLOAT_EQ(engine::GLView::getShared()->getFrameSize().height, 614.f);
     render();
     EXPECT_NE(dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene()), nullptr);
+    // The hub comes once the cover has preloaded the menu.
+    EXPECT_EQ(hubCount(), 0);
+    for (int i = 0; i < 40; ++i)
+        render();
     EXPECT_EQ(hubCount(), 1);
 }
 
@@ -135,69 +155,73 @@ TEST_F(JniEntryPointsTest, LaterInitialisationOnlyReloadsGraphics) {
 // its design position.
 TEST_F(JniEntryPointsTest, TouchesArriveInViewPixels) {
     start(2048, 1228);
-    BackgroundLayer* layer = hub();
-    ASSERT_NE(layer, nullptr);
-    const engine::Vec2 message = pixelsOf(layer->getMessageButton());
-    EXPECT_NEAR(message.x, 1024.f, 1.f);
-    tapPixels(message);
+    ASSERT_NE(hub(), nullptr);
+    const engine::Vec2 daily = pixelsOf(dailyButton());
+    const engine::Vec2 design = dailyButton()->getParent()->convertToWorldSpace(dailyButton()->getPosition());
+    EXPECT_NEAR(daily.x, 2.f * design.x, 2.f);
+    tapPixels(daily);
     render();
-    EXPECT_NE(dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+    EXPECT_EQ(hub()->getPanel(), PANEL_DAILY_TASKS);
 }
 
 TEST_F(JniEntryPointsTest, CancelledTouchPressesNothing) {
     start();
-    MenuButton* music = hub()->getMusicButton();
-    const std::string caption = music->getCaption();
-    const engine::Vec2 p = pixelsOf(music);
+    engine::MenuItem* button = dailyButton();
+    const float scale = button->getScale();
+    const engine::Vec2 p = pixelsOf(button);
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, 0, p.x, p.y);
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, 0, p.x + 5, p.y);
-    EXPECT_FLOAT_EQ(music->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
+    EXPECT_FLOAT_EQ(button->getScale(), scale * ScaleMenuItemSprite::PRESSED_SCALE);  // pressed
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesCancel(nullptr, nullptr, 0, p.x + 5, p.y);
-    EXPECT_FLOAT_EQ(music->getScale(), 1.f);
-    EXPECT_EQ(music->getCaption(), caption);
+    EXPECT_FLOAT_EQ(button->getScale(), scale);
+    EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
     tapPixels(p);
-    EXPECT_NE(music->getCaption(), caption);
+    EXPECT_EQ(hub()->getPanel(), PANEL_DAILY_TASKS);
 }
 
-TEST_F(JniEntryPointsTest, BackClosesTheDialogAndTheHubConsumesIt) {
+// The popup closes on Back; on the map Back ends the game. Either way the hub consumes the key.
+TEST_F(JniEntryPointsTest, BackClosesThePopupThenEndsTheGame) {
     start();
-    tapPixels(pixelsOf(hub()->getMessageButton()));
-    render();
-    ASSERT_NE(dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer()), nullptr);
+    tapPixels(pixelsOf(dailyButton()));
+    settle();
+    ASSERT_NE(hub()->getDailyTasksLayer(), nullptr);
     EXPECT_TRUE(key(ANDROID_KEYCODE_BACK));
-    render();
-    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
-    EXPECT_EQ(UILayerManager::getInstance()->removedCount(), 0u);
+    settle();
+    EXPECT_EQ(hub()->getDailyTasksLayer(), nullptr);
+    EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
+    EXPECT_FALSE(Director::getInstance()->isPurgeRequested());
     EXPECT_TRUE(key(ANDROID_KEYCODE_BACK));
-    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
+    EXPECT_TRUE(Director::getInstance()->isPurgeRequested());
     EXPECT_TRUE(key(ANDROID_KEYCODE_MENU));
     EXPECT_FALSE(key(24));  // volume up stays with the system
 }
 
-TEST_F(JniEntryPointsTest, OkClosesTheDialogWithAClick) {
+TEST_F(JniEntryPointsTest, ThePopupsButtonClosesItWithAClick) {
     start();
-    tapPixels(pixelsOf(hub()->getMessageButton()));
-    render();
-    auto* dialog = dynamic_cast<MessageDialog*>(UILayerManager::getInstance()->getTopLayer());
-    ASSERT_NE(dialog, nullptr);
+    tapPixels(pixelsOf(dailyButton()));
+    settle();
+    DailyTasksLayer* popup = hub()->getDailyTasksLayer();
+    ASSERT_NE(popup, nullptr);
     m_now += 0.25;  // past the click's replay gap
     audio().clearCalls();
-    tapPixels(pixelsOf(dialog->getOkButton()));
+    tapPixels(pixelsOf(popup->getCloseButton()));
     ASSERT_EQ(audio().callsOf("playEffect").size(), 1u);
     EXPECT_EQ(audio().callsOf("playEffect")[0].path, "Audio/click.ogg");
-    render();
-    EXPECT_EQ(UILayerManager::getInstance()->getTopLayer(), hub());
+    settle();
+    EXPECT_EQ(hub()->getDailyTasksLayer(), nullptr);
+    EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
 }
 
-// While the dialog is up nothing below it can be pressed.
-TEST_F(JniEntryPointsTest, TheDialogCoversTheHub) {
+// While the popup is up nothing below it can be pressed.
+TEST_F(JniEntryPointsTest, ThePopupCoversTheHub) {
     start();
-    MenuButton* music = hub()->getMusicButton();
-    const std::string caption = music->getCaption();
-    tapPixels(pixelsOf(hub()->getMessageButton()));
-    render();
-    tapPixels(pixelsOf(music));
-    EXPECT_EQ(music->getCaption(), caption);
+    const engine::Vec2 lottery = pixelsOf(hub()->getBottomLayer()->getLotteryButton());
+    tapPixels(pixelsOf(dailyButton()));
+    settle();
+    tapPixels(lottery);
+    settle();
+    EXPECT_EQ(hub()->getPanel(), PANEL_DAILY_TASKS);
+    EXPECT_EQ(hub()->getLotteryLayer(), nullptr);
 }
 
 TEST_F(JniEntryPointsTest, PauseAndResumeReachTheApplication) {

@@ -75,16 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "already listed at cat.txt:1"},
         BadLine{"sounds", LEAD + "\"Audio/a.ogg effect 0.1", 3, "unterminated quote"},
         BadLine{"frames", LEAD + "a.png - 10", 3, "expected"},
-        BadLine{"frames", LEAD + "a.png - 10 10 #fff #000", 3, "expected"},
+        BadLine{"frames", LEAD + "a.png - 10 10 #ffffff blank x", 3, "expected"},
+        BadLine{"frames", LEAD + "a.png - 10 10 #ffffff shiny", 3, "blank or fade"},
+        BadLine{"frames", LEAD + "a.png - 10 10 quadrants fade", 3, "no look"},
         BadLine{"frames", LEAD + "a.png - 0 10", 3, "width"},
         BadLine{"frames", LEAD + "a.png - 10 4096", 3, "height"},
         BadLine{"frames", LEAD + "a.png - 10 10 red", 3, "colour"},
         BadLine{"frames", LEAD + "a.png - 10 10 #12345", 3, "colour"},
-        BadLine{"frames", LEAD + "a.gif - 10 10", 3, ".jpg or .pvr"},
-        BadLine{"frames", LEAD + "/tmp/a.png - 10 10", 3, ".jpg or .pvr"},
+        BadLine{"frames", LEAD + "a.gif - 10 10", 3, ".png, .jpg or .pvr"},
+        BadLine{"frames", LEAD + "/tmp/a.png - 10 10", 3, ".png, .jpg or .pvr"},
         BadLine{"frames", LEAD + "a.png Images/ui.plist 10 10", 3, "without its extension"},
         BadLine{"frames", LEAD + "a.png ../ui 10 10", 3, "atlas path"},
         BadLine{"frames", "a.png - 1 1\na.png Images/ui 2 2", 2, "already listed at cat.txt:1"},
+        BadLine{"frames", "a.png Images/ui 1 1\na.png Images/ui 2 2", 2, "already listed at cat.txt:1"},
+        BadLine{"frames", "a.png Images/ui 1 1\na.png - 2 2", 2, "already listed at cat.txt:1"},
         BadLine{"fonts", LEAD + "bitmap Font/a.txt a.ttf 32", 3, ".fnt"},
         BadLine{"fonts", LEAD + "bitmap Font/a.fnt a.ttf 2", 3, "pixel size"},
         BadLine{"fonts", LEAD + "bitmap Font/a.fnt a.ttf 32 126-32", 3, "last character"},
@@ -156,9 +160,17 @@ TEST(CatalogueTest, ReadsTheFieldsOfGoodLines) {
     EXPECT_DOUBLE_EQ(one[0].endFrequency, 900) << "no sweep unless asked";
 
     const auto frames = FrameCatalogue::parse(SourceReader::parse(
-        "nail.png - 16 16 #11223344 # rivet\nbtn.png Images/ui/common 70 44\nImages/bg.pvr - 8 8 quadrants\n",
+        "nail.png - 16 16 #11223344 # rivet\nbtn.png Images/ui/common 70 44\nImages/bg.pvr - 8 8 quadrants\n"
+        "band.png - 4 8 #000000a0 fade\nplate.png Images/ui/common 30 30 #404040 blank\n",
         "f"));
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 5u);
+    // Another sheet may hold a frame of the same name.
+    EXPECT_EQ(
+        FrameCatalogue::parse(SourceReader::parse("c.png Images/a 4 4\nc.png Images/b 4 4\n", "g")).size(),
+        2u);
+    EXPECT_EQ(frames[3].fill, Fill::FADE);
+    EXPECT_EQ(frames[3].colour, (Colour{0, 0, 0, 0xa0}));
+    EXPECT_EQ(frames[4].fill, Fill::BLANK);
     EXPECT_EQ(frames[0].colour, (Colour{0x11, 0x22, 0x33, 0x44}));
     EXPECT_EQ(frames[0].standalonePath(), "nail.png");
     EXPECT_EQ(frames[1].atlas, "Images/ui/common");

@@ -38,6 +38,9 @@ protected:
         m_sources.write("frames.txt",
                         "nail.png - 16 16\n"
                         "Images/test/packed.pvr - 8 8 quadrants\n"
+                        "Images/ui/tile.jpg - 64 48 #2050a0\n"
+                        "band.png - 4 11 #204060a0 fade\n"
+                        "plate.png - 30 20 #406080 blank\n"
                         "a.png Images/ui/common 20 20\n"
                         "b.png Images/ui/common 30 10\n");
         m_sources.write("files/settings.json", "{\"volume\": 1}\n");
@@ -68,7 +71,8 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "Audio/click.ogg", "Data/deep/table.txt", "Font/DejaVuSans.ttf", "Font/fonts.json",
                          "Font/small.fnt", "Font/small.png", "Images/test/packed.bin",
-                         "Images/ui/common.plist", "Images/ui/common.png", "nail.png", "settings.json"}));
+                         "Images/ui/common.plist", "Images/ui/common.png", "Images/ui/tile.jpg", "band.png",
+                         "nail.png", "plate.png", "settings.json"}));
 
     EXPECT_EQ(files.at("settings.json"), tools_test::readBytes(m_sources.path() / "files/settings.json"));
     EXPECT_EQ(files.at("Font/DejaVuSans.ttf"),
@@ -79,6 +83,31 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
     auto nail = tools_test::decodePicture(files.at("nail.png"));
     ASSERT_TRUE(nail);
     EXPECT_EQ(nail->w, 16);
+    // A ".jpg" picture is a JPEG file (its magic number), not a PNG under that name.
+    const std::vector<uint8_t>& tile = files.at("Images/ui/tile.jpg");
+    ASSERT_GE(tile.size(), 3u);
+    EXPECT_EQ(std::vector<uint8_t>(tile.begin(), tile.begin() + 3), (std::vector<uint8_t>{0xFF, 0xD8, 0xFF}));
+    auto decoded = tools_test::decodePicture(tile);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->w, 64);
+    EXPECT_EQ(decoded->h, 48);
+    // Inside the border, away from the name, the fill survives the lossy coding.
+    const respack::Colour centre = tools_test::pixelAt(decoded.get(), 52, 38);
+    EXPECT_NEAR(centre.r, 0x20, 8);
+    EXPECT_NEAR(centre.b, 0xa0, 8);
+
+    // A blank picture is its colour everywhere (no border, no name); a fading one loses its
+    // alpha row by row down to 0.
+    auto plate = tools_test::decodePicture(files.at("plate.png"));
+    ASSERT_TRUE(plate);
+    for (const auto& [x, y] : {std::pair{0, 0}, {3, 3}, {15, 10}, {29, 19}})
+        EXPECT_EQ(tools_test::pixelAt(plate.get(), x, y), (respack::Colour{0x40, 0x60, 0x80, 255}))
+            << x << "," << y;
+    auto band = tools_test::decodePicture(files.at("band.png"));
+    ASSERT_TRUE(band);
+    EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 0), (respack::Colour{0x20, 0x40, 0x60, 0xa0}));
+    EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 5).a, 0x50);
+    EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 10).a, 0);
 }
 
 TEST_F(PackBuilderTest, SameSourcesGiveTheSameBytes) {

@@ -11,6 +11,8 @@ namespace respack {
 enum class Fill {
     PLAIN,      // the colour, a darker border and the name
     QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
+    BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
+    FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
 };
 
 // One placeholder picture.
@@ -33,7 +35,7 @@ struct FrameDef {
 };
 
 // The frame catalogue: one line per frame,
-//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa | quadrants]
+//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;

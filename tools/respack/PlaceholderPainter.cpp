@@ -26,6 +26,19 @@ SurfacePtr PlaceholderPainter::paint(const FrameDef& frame) const {
     if (frame.fill == Fill::QUADRANTS) return paintQuadrants(frame.width, frame.height);
 
     SurfacePtr surface = makeRgbaSurface(frame.width, frame.height);
+    if (frame.fill == Fill::BLANK) {
+        fill(surface.get(), 0, 0, frame.width, frame.height, frame.colour);
+        return surface;
+    }
+    if (frame.fill == Fill::FADE) {
+        for (int y = 0; y < frame.height; ++y) {
+            Colour row = frame.colour;
+            const int steps = std::max(1, frame.height - 1);
+            row.a = static_cast<uint8_t>(frame.colour.a * (steps - y) / steps);
+            fill(surface.get(), 0, y, frame.width, 1, row);
+        }
+        return surface;
+    }
     fill(surface.get(), 0, 0, frame.width, frame.height, frame.colour.scaled(0.55f));
     const int inner = BORDER;
     if (frame.width > 2 * inner && frame.height > 2 * inner) {

@@ -44,9 +44,6 @@
 
 namespace {
 const char* TAG = "GameScene";
-// The gift counters a battle starts with.
-const char* const GIFT_KEYS[] = {"grenade", "aid",       "buf_powerup", "buf_f.rate", "buf_cash",
-                                 "buf_exp", "buf_fatal", "cash",        "gold"};
 }  // namespace
 
 const float GameScene::FOG_X[6] = {1220, 1200, 1347, 1241, 1010, 1655};
@@ -72,10 +69,7 @@ GameScene* GameScene::create() {
     return scene;
 }
 
-GameScene::GameScene() {
-    for (const char* key : GIFT_KEYS)
-        m_giftCounters[key] = 0;
-}
+GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     for (GameGun*& gun : m_loadoutGuns) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,7 @@ public:
     static constexpr int Z_LOADING = 10;
     // The alert's chain of banners.
     static constexpr int ALERT_BANNERS = 3;
-    // Fog and object heights by scene type.
+    // Where the fogs stand, by scene type; the y also places the gift box and the thrown grenade.
     static const float FOG_X[6];
     static const float FOG_Y[6];
 
@@ -205,9 +204,6 @@ private:
     BattleResult* m_battleResult = nullptr;
     bool m_vsPauseShown = false;
     bool m_vsGameOver = false;
-    std::array<int, SLOT_COUNT> m_magazinesBought{};
-    std::array<int, SLOT_COUNT> m_cooldownsDone{};
-    std::map<std::string, int> m_giftCounters;
     std::vector<std::string> m_boughtItems;
     // The battle's status: hit points, armour, ammunition, heat and progress.
     std::string m_hpText;
