@@ -13,6 +13,7 @@
 #include "data/GunData.h"
 #include "data/Player.h"
 #include "data/WallClock.h"
+#include "engine/base/TimeOfDay.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/scheduler/Scheduler.h"
@@ -25,7 +26,7 @@
 namespace {
 
 int64_t nowMs() {
-    return RandomManager::getCurrentTimeMS();
+    return engine::getTimeOfDayMillis();
 }
 
 // |round(position / scale)|, half away from zero; 0 for a scale of 0.

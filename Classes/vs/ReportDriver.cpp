@@ -15,6 +15,7 @@
 #include "data/Buffer.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
+#include "engine/base/TimeOfDay.h"
 #include "engine/files/FileUtils.h"
 #include "frame/RandomManager.h"
 #include "frame/SignalDispatcher.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* OLD_REPLAY_FILE = "qv.replay.bin";
 
 int64_t nowMs() {
-    return RandomManager::getCurrentTimeMS();
+    return engine::getTimeOfDayMillis();
 }
 
 SceneType battleScene(const SingleReport& header) {
