@@ -32,7 +32,7 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 6) {
-            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade]]");
+            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade|frame]]");
         }
         FrameDef frame;
         frame.where = line.where();
@@ -75,8 +75,10 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 frame.fill = Fill::BLANK;
             else if (look == "fade")
                 frame.fill = Fill::FADE;
+            else if (look == "frame")
+                frame.fill = Fill::FRAME;
             else
-                line.fail("the look after the colour must be blank or fade, not '" + look + "'");
+                line.fail("the look after the colour must be blank, fade or frame, not '" + look + "'");
         }
 
         // Two sheets may hold a frame of the same name (the screens that load them never meet);

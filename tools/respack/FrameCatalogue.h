@@ -13,6 +13,7 @@ enum class Fill {
     QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
     BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
     FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
+    FRAME,      // the colour as a border 4 pixels wide, clear inside: a frame laid over a window
 };
 
 // One placeholder picture.
@@ -35,7 +36,7 @@ struct FrameDef {
 };
 
 // The frame catalogue: one line per frame,
-//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade] | quadrants]
+//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade | frame] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;

@@ -30,6 +30,15 @@ SurfacePtr PlaceholderPainter::paint(const FrameDef& frame) const {
         fill(surface.get(), 0, 0, frame.width, frame.height, frame.colour);
         return surface;
     }
+    if (frame.fill == Fill::FRAME) {
+        const int w = std::min(FRAME_WIDTH, frame.width);
+        const int h = std::min(FRAME_WIDTH, frame.height);
+        fill(surface.get(), 0, 0, frame.width, h, frame.colour);
+        fill(surface.get(), 0, frame.height - h, frame.width, h, frame.colour);
+        fill(surface.get(), 0, 0, w, frame.height, frame.colour);
+        fill(surface.get(), frame.width - w, 0, w, frame.height, frame.colour);
+        return surface;
+    }
     if (frame.fill == Fill::FADE) {
         for (int y = 0; y < frame.height; ++y) {
             Colour row = frame.colour;

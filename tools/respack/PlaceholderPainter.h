@@ -12,6 +12,8 @@ namespace respack {
 class PlaceholderPainter {
 public:
     static constexpr int BORDER = 2;
+    // The border of a FRAME picture.
+    static constexpr int FRAME_WIDTH = 4;
     static constexpr int TEXT_SIZE = 11;
 
     // Throws when the font cannot be opened.
