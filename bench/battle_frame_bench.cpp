@@ -38,6 +38,8 @@
 #include "engine/textures/TextureCache.h"
 #include "frame/SignalDispatcher.h"
 #include "jni/NativeEntryPoints.h"
+#include "platform/JavaBackend.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -54,6 +56,11 @@ public:
         if (::mkdtemp(pattern.data())) m_dataDir = pattern;
         FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
         FileUtils::getInstance()->setWritablePath(m_dataDir);
+        // The desktop's Java side: a preference store in the data folder, so the profile keeps
+        // what the battle writes (the lessons learnt among it).
+        platform::DesktopHostConfig host;
+        host.writablePath = m_dataDir;
+        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
         Director* director = Director::getInstance();
         director->reset();
         GLView::getShared()->reset();
@@ -98,6 +105,7 @@ public:
         director->reset();
         GLView::getShared()->reset();
         setLogSink(nullptr);
+        platform::setJavaBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_dataDir, ignored);
     }

@@ -14,6 +14,7 @@
 
 #include "battle/BaseMission.h"
 #include "battle/MissionManager.h"
+#include "battle/Shooter.h"
 #include "battle/gun/GameGun.h"
 #include "battle/scene/GameScene.h"
 #include "data/GameData.h"
@@ -31,6 +32,8 @@
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "frame/SignalDispatcher.h"
 #include "jni/NativeEntryPoints.h"
+#include "platform/JavaBackend.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -49,6 +52,11 @@ public:
         if (::mkdtemp(pattern.data())) m_dataDir = pattern;
         FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
         FileUtils::getInstance()->setWritablePath(m_dataDir);
+        // The desktop's Java side: a preference store in the data folder, so the profile keeps
+        // what the battle writes (the lessons learnt among it).
+        platform::DesktopHostConfig host;
+        host.writablePath = m_dataDir;
+        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
         Director* director = Director::getInstance();
         director->reset();
         GLView::getShared()->reset();
@@ -66,6 +74,7 @@ public:
 
         // The machine gun in hand, with the first mission's battle.
         engine::RefPtr<GunData> machineGun(GunData::create(GUN_M249));
+        machineGun->setBulletCount(GunData::MAX_RESERVE, true);
         GameData::setSelectedGun(machineGun.get(), 0);
         BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
         GameData::setBattleGame(false);
@@ -76,6 +85,8 @@ public:
         for (int i = 0; i < 2000 && !SignalDispatcher::getTerminal(TERM_GAME); ++i)
             frame();
         m_scene = lookup();
+        // The battle never ends: no more waves, no win, and the player is healed each frame.
+        SignalDispatcher::unregisterTerminal(TERM_MISSION);
         frame();
         TouchDispatcher* touches = director->getTouchDispatcher();
         touches->touchBeganAt(FIRE_TOUCH, ON_THE_GUN);
@@ -92,6 +103,7 @@ public:
         director->reset();
         GLView::getShared()->reset();
         setLogSink(nullptr);
+        platform::setJavaBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_dataDir, ignored);
     }
@@ -108,6 +120,7 @@ public:
         Director::getInstance()->getTouchDispatcher()->touchMovedAt(
             PAN_TOUCH, PAN_FROM + Vec2(m_panRight ? 12.f : 0.f, m_panRight ? 4.f : 0.f));
         frame();
+        if (Shooter* shooter = GameData::getShooter()) shooter->setHp(shooter->getTotalHp());
         if (GameGun* gun = m_scene ? m_scene->getCurrentGun() : nullptr) {
             GunData* record = gun->getGunData();
             if (record->getBulletInMagazineCount() < 2)
@@ -152,6 +165,7 @@ void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
     }
     state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
     state.counters["rounds_per_min"] = rate;
+    state.counters["still_firing"] = battle.firing() ? 1.0 : 0.0;
 }
 
 void BM_HudFrameFiringAndPanningNullRenderer(benchmark::State& state) {

@@ -20,6 +20,7 @@ class Scale9Sprite;
 class Scene;
 class Sprite;
 }  // namespace engine
+class BasicReport;
 class BattleResult;
 class Cmd;
 class GameGuideLayer;
@@ -37,7 +38,6 @@ class GamePauseLayer;
 class GameRevivalLayer;
 class ReplayLayer;
 class ReportDriver;
-class ReportRecorder;
 class ShotBullet;
 class WalkPathControlSignal;
 class ZombieView;
@@ -402,7 +402,7 @@ private:
     int m_reviveCount = 0;
     // Once the result flow has begun it is not begun again by a later end signal.
     bool m_resultStarted = false;
-    ReportRecorder* m_recorder = nullptr;  // retained, VS battles only
+    BasicReport* m_recorder = nullptr;  // retained, VS battles only
     ReplayLayer* m_replayLayer = nullptr;
     BattleResult* m_battleResult = nullptr;
     bool m_vsPauseShown = false;
