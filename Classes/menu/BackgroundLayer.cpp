@@ -42,7 +42,7 @@
 #include "menu/WeaponLayer.h"
 #include "menu/guide/DialogPlayer.h"
 #include "menu/guide/Guide11Accept.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "net/IAPManager.h"
 #include "net/boxes/UIMessageBox.h"
 #include "net/platform/JniUtils.h"

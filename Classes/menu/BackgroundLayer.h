@@ -43,7 +43,7 @@ class ProfileLayer;
 class RankLayer2;
 class RateLayer;
 class ReportTestLayer;
-class RestrictLayer;
+class GuideBaseLayer;
 class SettingsLayer;
 class ShopLayer;
 class SimpleQuestionDlg;
@@ -318,7 +318,7 @@ public:
     engine::LayerColor* getLotteryCover() const { return m_lotteryCover; }
     engine::LayerColor* getWeeklyCover() const { return m_weeklyCover; }
     engine::LayerColor* getWorldCover() const { return m_worldCover; }
-    RestrictLayer* getCurrentGuide() const { return m_guide; }
+    GuideBaseLayer* getCurrentGuide() const { return m_guide; }
     DialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }
     engine::Node* getMapNode() const { return m_mapNode; }
     UIBackground* getMapPicture() const { return m_picture; }
@@ -506,7 +506,7 @@ private:
     WeeklyRewardLayer* m_weeklyRewardLayer = nullptr;
     WeeklyGlobalRewardLayer* m_weeklyWorldRewardLayer = nullptr;
     SimpleQuestionDlg* m_exitConfirm = nullptr;
-    RestrictLayer* m_guide = nullptr;
+    GuideBaseLayer* m_guide = nullptr;
     DialogPlayer* m_dialogPlayer = nullptr;
 
     int m_switchingCount = 0;

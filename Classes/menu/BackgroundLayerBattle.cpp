@@ -19,7 +19,7 @@
 #include "frame/widgets/ScaleMenuItemSprite.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuText.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "net/CmdSender.h"
 #include "net/ErrorNO.h"
 #include "net/NetworkUpdater.h"

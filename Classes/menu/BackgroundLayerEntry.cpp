@@ -52,7 +52,7 @@ constexpr const char* FIRST_HAND = "stick";
 // The story dialogues of areas 1, 2 and 3.
 constexpr int AREA_DIALOG[BackgroundLayer::AREA_COUNT] = {0, 10, 14, 18};
 
-RestrictLayer* makeStep(GuideType type) {
+GuideBaseLayer* makeStep(GuideType type) {
     switch (type) {
         case GT_NPC:
             return Guide00NPC::create();
@@ -202,7 +202,7 @@ void BackgroundLayer::finishDialog() {
 
 void BackgroundLayer::removeGuideLayer() {
     if (!m_guide) return;
-    RestrictLayer* step = m_guide;
+    GuideBaseLayer* step = m_guide;
     m_guide = nullptr;
     step->removeAllChildren();
     step->removeFromParent();
@@ -210,7 +210,7 @@ void BackgroundLayer::removeGuideLayer() {
 
 void BackgroundLayer::showGuide(engine::Node*, GuideType type) {
     removeGuideLayer();
-    RestrictLayer* step = makeStep(type);
+    GuideBaseLayer* step = makeStep(type);
     if (!step) return;
     if (type == GT_BATTLE_SELECT && m_mapNode) m_mapNode->setPosition(m_entryMapPosition);
     addChild(step, Z_GUIDE);
@@ -229,7 +229,7 @@ void BackgroundLayer::launchGuide(GuideType type) {
         {DelayTime::create(GUIDE_DELAY),
          engine::CallFuncN::create([this, type](engine::Node*) { showGuide(nullptr, type); })});
     if (m_guide) {
-        m_guide->hideGuide(false);
+        m_guide->hideGuide();
         m_guide->runAction(show);
     } else {
         // No step is up: the next one still comes after the same pause.
@@ -300,7 +300,7 @@ void BackgroundLayer::showGuideVoice() {
 
 void BackgroundLayer::hideGuide(bool remove) {
     if (!m_guide) return;
-    m_guide->hideGuide(remove);
+    m_guide->hideGuide();
     if (remove) removeGuideLayer();
 }
 

@@ -14,11 +14,14 @@
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "frame/SignalDispatcher.h"
 #include "menu/guide/DialogPlayer.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 #include "menu/guide/GuideGameBlockLayer.h"
+#include "menu/guide/GuideGameLook.h"
 
 namespace {
 
@@ -36,6 +39,25 @@ protected:
         engine::Sprite* button = m_scene->getHudButton(tag);
         const engine::Size& size = button->getContentSize();
         return button->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+    }
+    // Frames until the step up has typed its text (the tap that completes a text reaches nothing
+    // beneath).
+    bool waitForText(float seconds = 4.f) {
+        return runUntil(
+            [&] {
+                GameGuideLayer* host = m_scene->getGuideHost();
+                GuideGameBaseLayer* step = host ? host->getCurrentGuideLayer() : nullptr;
+                return step && !step->isTyping();
+            },
+            seconds);
+    }
+    // Taps through the dialogue up, a tap after every text and its sounds, until it has ended.
+    bool tapThroughDialogue(int touchId) {
+        for (int i = 0; i < 40 && dialogue(); ++i) {
+            waitSeconds(0.5f);
+            tapAt(touchId, engine::Vec2(500.f, 300.f));
+        }
+        return dialogue() == nullptr;
     }
     DialogPlayer* dialogue() const {
         for (engine::Node* child : m_scene->getChildren())
@@ -109,9 +131,12 @@ TEST_F(GuideTest, TheFirstBattlesLessonFromTheFirstZombieToTheReload) {
     EXPECT_FALSE(gun->isFiring());
     touchEnd(3);
 
-    // Bullets, then the reload ends the lesson.
+    // Bullets, then the reload ends the lesson; a tap while the text types only completes it.
+    ASSERT_TRUE(waitForText());
     tapAt(4, centreOf(GameScene::BTN_BUY_CLIP));
     ASSERT_TRUE(waitForStep(GGT_RELOAD));
+    tapAt(5, centreOf(GameScene::BTN_RELOAD));
+    EXPECT_FALSE(Player::isGuideMissionFinished()) << "the text completed, nothing pressed";
     tapAt(5, centreOf(GameScene::BTN_RELOAD));
     EXPECT_TRUE(Player::isGuideMissionFinished());
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
@@ -147,6 +172,8 @@ TEST_F(GuideTest, AHeadShotStepTappedTwiceGoesOnce) {
     EXPECT_EQ(stepShown(), GGT_SHOT_HEAD);
     EXPECT_TRUE(GameData::getZombieDriver()->isGuideMode());
     tapAt(1, engine::Vec2(500.f, 300.f));
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_GUIDE) << "the first tap completes the text";
+    tapAt(1, engine::Vec2(500.f, 300.f));
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
     EXPECT_TRUE(host->isRemoving());
     tapAt(2, engine::Vec2(500.f, 300.f));
@@ -158,6 +185,95 @@ TEST_F(GuideTest, AHeadShotStepTappedTwiceGoesOnce) {
     m_scene->pauseGuide();
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
     EXPECT_EQ(guideEvents(1), std::vector<int>{GGT_SHOT_HEAD});
+}
+
+// Who claims a touch: the spotlight steps leave the opening to the battle throughout; the steps
+// that explain a button claim every touch while their text types; the tap-to-end steps claim all.
+TEST_F(GuideTest, TheStepsTouchRules) {
+    struct Case {
+        GuideGameType type;
+        bool insideWhileTyping;
+        bool insideAfter;
+    };
+    const Case cases[] = {
+        {GGT_AIM, false, false},         {GGT_FIRE, false, false},   {GGT_PAUSE, false, false},
+        {GGT_SENSITIVITY, false, false}, {GGT_RESUME, false, false}, {GGT_BULLET, true, false},
+        {GGT_RELOAD, true, false},       {GGT_GRENADE, true, false}, {GGT_AID, true, false},
+        {GGT_SWITCH, true, false},       {GGT_OVERHEAT, true, true}, {GGT_SHOT_HEAD, true, true},
+        {GGT_BOX, true, true},
+    };
+    ASSERT_NE(startFirstBattle(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GuideGameBaseLayer* step = GameGuideLayer::createStep(c.type);
+        ASSERT_NE(step, nullptr);
+        step->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        step->setPosition(0.f, 0.f);
+        m_scene->addChild(step, 50);
+        const engine::Rect opening = step->getOpening();
+        const bool none = opening.size.width <= 0.f;
+        engine::RefPtr<engine::Touch> inside(engine::Touch::create(9));
+        const engine::Vec2 mid =
+            none ? engine::Vec2(500.f, 300.f) : engine::Vec2(opening.getMidX(), opening.getMidY());
+        inside->setTouchInfo(mid, mid);
+        engine::RefPtr<engine::Touch> outside(engine::Touch::create(9));
+        const engine::Vec2 far =
+            opening.getMaxX() < 900.f ? engine::Vec2(1000.f, 600.f) : engine::Vec2(20.f, 20.f);
+        outside->setTouchInfo(far, far);
+        const bool types = c.type != GGT_PAUSE && c.type != GGT_SENSITIVITY && c.type != GGT_RESUME;
+        EXPECT_EQ(step->isTyping(), types);
+        EXPECT_TRUE(step->onTouchBegan(outside.get()));
+        step->onTouchCancelled(outside.get());
+        if (types) {
+            EXPECT_EQ(step->onTouchBegan(inside.get()), c.insideWhileTyping);
+            step->onTouchCancelled(inside.get());
+        }
+        runUntil([&] { return !step->isTyping(); }, 5.f);
+        EXPECT_EQ(step->onTouchBegan(inside.get()), c.insideAfter);
+        step->onTouchCancelled(inside.get());
+        EXPECT_TRUE(step->onKeyBackClicked());
+        step->removeFromParent();
+    }
+}
+
+// The switch step's opening follows the height: 408 on a screen that scales its height at H 614,
+// 395 on one that does not, 468 at H 768.
+TEST_F(GuideTest, TheSwitchStepsOpeningFollowsTheHeight) {
+    struct Case {
+        float height;
+        bool scales;
+        float y;
+    };
+    for (const Case& c : {Case{614, true, 408}, Case{614, false, 395}, Case{768, true, 468}}) {
+        GuideScreen screen;
+        screen.height = c.height;
+        screen.scalesHeight = c.scales;
+        EXPECT_EQ(GuideGameLook::of(GGT_SWITCH, screen).opening.origin.y, c.y) << c.height << " " << c.scales;
+    }
+}
+
+// A tap that reaches a head-shot step after it acted (through a newer step's opening while it fades)
+// does not end the newer step.
+TEST_F(GuideTest, AStaleTapOnAFadingStepLeavesTheNewerStepUp) {
+    ASSERT_NE(startFirstBattle(), nullptr);
+    m_scene->showGuideShotHead();
+    const engine::RefPtr<GameGuideLayer> first(m_scene->getGuideHost());
+    ASSERT_NE(first, nullptr);
+    const engine::RefPtr<GuideGameBaseLayer> old(first->getCurrentGuideLayer());
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(9));
+    touch->setTouchInfo(engine::Vec2(500.f, 300.f), engine::Vec2(500.f, 300.f));
+    old->onTouchBegan(touch.get());
+    old->onTouchEnded(touch.get());  // completes the text
+    old->onTouchBegan(touch.get());
+    old->onTouchEnded(touch.get());  // acts
+    ASSERT_TRUE(first->isRemoving());
+    m_scene->showGuideBox();
+    GameGuideLayer* newer = m_scene->getGuideHost();
+    ASSERT_NE(newer, first.get());
+    old->onTouchBegan(touch.get());
+    old->onTouchEnded(touch.get());
+    EXPECT_FALSE(newer->isRemoving());
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_GUIDE);
 }
 
 TEST_F(GuideTest, AStepOnlyOpensOverARunningBattle) {
@@ -214,9 +330,7 @@ TEST_F(GuideTest, TheStoryDialogueOfABattle) {
             EXPECT_EQ(player->getIndex(), c.first);
             EXPECT_EQ(player->getOpacity(), DialogPlayer::COVER_OPACITY);
             EXPECT_TRUE(GameData::getZombieDriver()->isGuideMode());
-            frame();
-            tapAt(1, engine::Vec2(500.f, 300.f));
-            EXPECT_EQ(dialogue(), nullptr);
+            EXPECT_TRUE(tapThroughDialogue(1));
             EXPECT_FALSE(GameData::getZombieDriver()->isGuideMode());
             // Told: stored as the progress of its series.
             EXPECT_EQ(c.boss ? Player::getBossMissionDialogIndex() : Player::getCommonMissionDialogIndex(),
@@ -235,8 +349,7 @@ TEST_F(GuideTest, TheSecondDialogueIsToldAfterAWinAndTheFirstTakenBackAfterALoss
         GameData::setCurrentMission(mission.get());
         ASSERT_NE(startBattle(), nullptr);
         ASSERT_NE(dialogue(), nullptr);
-        frame();
-        tapAt(1, engine::Vec2(500.f, 300.f));
+        ASSERT_TRUE(tapThroughDialogue(1));
         ASSERT_EQ(Player::getCommonMissionDialogIndex(), 15);
         for (int i = 0; i < Player::REVIVE_MAX_COUNT; ++i)
             m_scene->addReviveCount();
@@ -248,8 +361,7 @@ TEST_F(GuideTest, TheSecondDialogueIsToldAfterAWinAndTheFirstTakenBackAfterALoss
             ASSERT_NE(dialogue(), nullptr);
             EXPECT_EQ(dialogue()->getIndex(), 16);
             EXPECT_EQ(m_scene->getResultCover(), nullptr) << "the banner waits for the dialogue";
-            frame();
-            tapAt(2, engine::Vec2(500.f, 300.f));
+            EXPECT_TRUE(tapThroughDialogue(2));
             EXPECT_EQ(Player::getCommonMissionDialogIndex(), 15);
         } else {
             EXPECT_EQ(dialogue(), nullptr);

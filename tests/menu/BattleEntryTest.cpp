@@ -10,7 +10,7 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/LoginBonusLayer.h"
 #include "menu/MenuText.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "net/CmdSender.h"
 #include "net/boxes/UIMessageBox.h"
 #include "vs/MultiLockedLayer.h"

@@ -29,7 +29,7 @@
 #include "menu/WeaponLayer.h"
 #include "menu/guide/DialogPlayer.h"
 #include "menu/guide/Guide00NPC.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "net/StatisticsManager.h"
 #include "peers/GameServerPeer.h"
 #include "peers/HttpPeer.h"
@@ -51,6 +51,11 @@ class EntryTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
+        // The tutorial steps report themselves: every event is caught at once, none waits to be
+        // retried into the next test.
+        StatisticsManager::getInstance()->setTransport(
+            [](const std::string& text) { return statisticsEvents().take(text); });
+        StatisticsManager::getInstance()->setRetryWait([](int) { return std::chrono::milliseconds(0); });
         // No draw starts a special offer unless a test says so.
         Utils::setRandomSource([] { return 2147483647L; });
         WallClock::setSource([this] { return m_wallNow; });
@@ -58,6 +63,10 @@ protected:
                       "/zombies/index.php");
     }
     void TearDown() override {
+        StatisticsManager* reporter = StatisticsManager::getInstance();
+        for (int i = 0; i < 1000 && !reporter->empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        reporter->setRetryWait(nullptr);
         // The offer manager lives for the process: an offer a test started ends with it.
         m_wallNow += 2 * DiscountManager::SPECIAL_OFFER_TIME;
         DiscountManager::getInstance()->isSpecialOfferOn();
@@ -266,13 +275,15 @@ TEST_F(EntryTest, TheFirstStartPansOverTheMapBeforeTheFirstStep) {
     EXPECT_NE(h->getLocker(1), nullptr);
     EXPECT_NE(h->getBlackCloud(1, 0), nullptr);
     EXPECT_EQ(guideName(), "Guide00NPC");
-    // The step stand-in taken away: the hub's tutorials are stored as done; the mission tutorial
-    // waits for the first battle's lesson.
+    // The boy with the stick; the first tap completes his text, the second leads to the girl.
     tap(Vec2(512, 307));
-    EXPECT_EQ(guideName(), "");
-    EXPECT_FALSE(h->isBackKeyBlocked());
-    EXPECT_FALSE(Player::isGuideMissionFinished());
-    EXPECT_TRUE(Player::isGuideEquipFinished());
+    frames(15);
+    EXPECT_EQ(guideName(), "Guide00NPC");
+    tap(Vec2(512, 307));
+    frames(15);
+    EXPECT_EQ(guideName(), "Guide00NPC2");
+    EXPECT_TRUE(h->isBackKeyBlocked());
+    EXPECT_FALSE(Player::isGuideEquipFinished());
 }
 
 // A newly reached area plays its story dialogue once; it is stored as played only when it ends.
@@ -288,7 +299,7 @@ TEST_F(EntryTest, ANewAreasDialogueIsStoredWhenItEnds) {
     EXPECT_FALSE(Player::isThirdAreaDialogFinished());
     frames(2);
     EXPECT_TRUE(h->isPlayingDialog()) << "told until the player taps";
-    tap(Vec2(512, 307));
+    tapThroughDialogue(h);
     EXPECT_FALSE(h->isPlayingDialog());
     EXPECT_TRUE(Player::isThirdAreaDialogFinished());
     EXPECT_FALSE(Player::isSecondAreaDialogFinished());
@@ -306,7 +317,7 @@ TEST_F(EntryTest, AStepIsShownReportedAndReplaced) {
     h->moveBackground(-300.f, -40.f);
     h->showGuide(nullptr, GT_BATTLE_SELECT);
     // Kept to look at after the hub has let it go.
-    const engine::RefPtr<RestrictLayer> step(h->getCurrentGuide());
+    const engine::RefPtr<GuideBaseLayer> step(h->getCurrentGuide());
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->getStepName(), "Guide14BattleSelect");
     EXPECT_EQ(step->getParent(), h);

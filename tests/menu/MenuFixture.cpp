@@ -31,6 +31,7 @@
 #include "frame/UILayerManager.h"
 #include "frame/Updater.h"
 #include "menu/BackgroundLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "net/IAPManager.h"
 #include "net/StatisticsManager.h"
 #include "net/platform/NativeCallQueue.h"
@@ -88,6 +89,7 @@ void MenuFixture::SetUp() {
     drainStatistics();
     statistics().clear();
 
+    GuideBaseLayer::resetStatics();
     useScreen(1024.f, 614.f);
     LayerTouchDispatcher::getInstance()->registerTouch();
     LayerKeyDispatcher::getInstance()->registerUIKeyDispatcher();

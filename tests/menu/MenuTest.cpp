@@ -15,6 +15,7 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/TopLayer.h"
 #include "menu/UIScene.h"
+#include "menu/guide/GuideBaseLayer.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ void MenuTest::SetUp() {
         m_log.push_back(std::string("[") + (tag ? tag : "") + "] " + line);
     });
     TopLayer::s_preDiscountValue = 0;
+    // A new process: the tutorial's steps start from their first showing.
+    GuideBaseLayer::resetStatics();
+}
+
+void MenuTest::tapThroughDialogue(BackgroundLayer* hub) {
+    for (int i = 0; i < 40 && hub->isPlayingDialog(); ++i) {
+        settle(30);
+        tap(engine::Vec2(512.f, 307.f));
+    }
 }
 
 void MenuTest::TearDown() {

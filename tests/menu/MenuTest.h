@@ -56,6 +56,8 @@ protected:
     // Presses, moves in `steps` equal moves (one frame each) and releases.
     void drag(const engine::Vec2& from, const engine::Vec2& to, int steps);
     bool back();
+    // Taps the hub's story dialogue through, a tap after every text and its sounds, until it ends.
+    void tapThroughDialogue(BackgroundLayer* hub);
 
     // Whether the subtree shows a sprite of the frame of that name.
     static bool showsFrame(const engine::Node* node, const std::string& frameName);

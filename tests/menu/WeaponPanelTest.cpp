@@ -25,6 +25,7 @@
 #include "menu/ShopLayer.h"
 #include "menu/WeaponEquipLayer.h"
 #include "menu/WeaponLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 #include "menu/guide/RestrictLayer.h"
 
 namespace {

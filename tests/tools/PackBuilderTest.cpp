@@ -181,3 +181,41 @@ TEST_F(PackBuilderTest, AMissingSourceFolderIsAnError) {
     EXPECT_THROW(PackBuilder(options).run(), std::runtime_error);
     EXPECT_FALSE(fs::exists(m_work.path() / "pack"));
 }
+
+// The story dialogues name pictures and sounds by parts; the build refuses a file naming one the
+// pack does not make, or a step it cannot play, and says which dialogue and step.
+TEST_F(PackBuilderTest, TheDialoguesMayNameOnlyWhatThePackMakes) {
+    m_sources.write("frames.txt", "girl_hand_empty.png Images/ui/common 20 20\n");
+    struct Case {
+        const char* dialogs;
+        const char* message;  // empty: the build succeeds
+    };
+    const Case cases[] = {
+        {R"({"dialog3":[{"char":"girl","hand":"empty","sound":"click,500,click"}]})", ""},
+        {R"({"dialog3":[{"char":"voiceover","hand":"gone","sound":"click"}]})", ""},
+        {R"({"dialog3":[{"char":"girl"},{"char":"girl","hand":"gone"}]})",
+         "dialog3 step 1: no picture girl_hand_gone.png"},
+        {R"({"dialog4":[{"char":"boy","sound":"click,100,hum"}]})", "dialog4 step 0: no sound Audio/hum.ogg"},
+        {R"({"dialog5":[{"char":"cat"}]})", "dialog5 step 0: \"char\" must be girl, boy or voiceover"},
+        {R"({"dialog6":[{"char":"girl","eye":5}]})", "dialog6 step 0: \"eye\" is not a string"},
+        {R"({"dialog7":[{"char":"girl","skin":"../x"}]})", "dialog7 step 0: \"skin\" holds a path"},
+        {R"({"dialog8":{"char":"girl"}})", "dialog8: not an array"},
+        {R"({"talk":[]})", "talk: not a dialogue name"},
+        {R"([1])", "the root is not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogs);
+        m_sources.write("files/dialog.dat", c.dialogs);
+        const fs::path out = m_work.path() / "pack";
+        if (!*c.message) {
+            EXPECT_NO_THROW(build(out));
+            continue;
+        }
+        try {
+            build(out);
+            ADD_FAILURE() << "built";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}

@@ -47,6 +47,18 @@ TEST_F(PlaceholderArtTest, AnUpwardArrowIsATriangleStandingOnItsBase) {
     EXPECT_LT(opaqueIn(arrow.get(), 0, 0, 44, 10), opaqueIn(arrow.get(), 0, 100, 44, 10));
 }
 
+// The pointers of the tutorial point down at rotation 0: apex at the bottom row's middle.
+TEST_F(PlaceholderArtTest, ADownwardArrowHangsFromItsBase) {
+    SurfacePtr arrow = m_painter.paint(frame("guide_arrow.png", 56, 80, Fill::ARROW_DOWN));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(tools_test::pixelAt(arrow.get(), 0, 79).a, 0);
+    EXPECT_EQ(tools_test::pixelAt(arrow.get(), 55, 79).a, 0);
+    EXPECT_EQ(tools_test::pixelAt(arrow.get(), 28, 78).a, 255);
+    EXPECT_EQ(tools_test::pixelAt(arrow.get(), 0, 0).a, 255);
+    EXPECT_EQ(tools_test::pixelAt(arrow.get(), 55, 0).a, 255);
+    EXPECT_GT(opaqueIn(arrow.get(), 0, 0, 56, 10), opaqueIn(arrow.get(), 0, 70, 56, 10));
+}
+
 // Ten equal cells, "0" to "9", each ink inside its own cell only.
 TEST_F(PlaceholderArtTest, DigitsFillTenCellsSideBySide) {
     SurfacePtr digits = m_painter.paint(frame("Images/ui/slot_digits.png", 360, 48, Fill::DIGITS));

@@ -32,7 +32,9 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 6) {
-            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade|arrow-up|digits]]");
+            line.fail(
+                "expected: <name> <atlas|-> <width> <height> [colour "
+                "[blank|fade|ring|arrow-up|arrow-down|digits]]");
         }
         FrameDef frame;
         frame.where = line.where();
@@ -79,11 +81,15 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 frame.fill = Fill::RING;
             else if (look == "arrow-up")
                 frame.fill = Fill::ARROW_UP;
+            else if (look == "arrow-down")
+                frame.fill = Fill::ARROW_DOWN;
             else if (look == "digits")
                 frame.fill = Fill::DIGITS;
             else
-                line.fail("the look after the colour must be blank, fade, ring, arrow-up or digits, not '" +
-                          look + "'");
+                line.fail(
+                    "the look after the colour must be blank, fade, ring, arrow-up, arrow-down or digits, "
+                    "not '" +
+                    look + "'");
             if (frame.fill == Fill::DIGITS && frame.width % DIGIT_CELLS != 0)
                 line.fail("a digits picture is ten equal cells: its width must be a multiple of 10");
         }

@@ -12,6 +12,7 @@
 #include "tools/respack/AtlasWriter.h"
 #include "tools/respack/BitmapFontBuilder.h"
 #include "tools/respack/Colour.h"
+#include "tools/respack/DialogChecker.h"
 #include "tools/respack/FileCopier.h"
 #include "tools/respack/FontCatalogue.h"
 #include "tools/respack/FrameCatalogue.h"
@@ -56,6 +57,17 @@ std::vector<std::string> PackBuilder::run() const {
     for (const ZombieFolderDef& folder : zombies)
         ZombieFigurePainter::check(folder);
     const auto tuningData = TuningDataWriter::build(source);
+    // The story dialogues name pictures and sounds by parts: every name they build must be made.
+    if (fs::is_regular_file(source / "files" / DialogChecker::FILE_NAME)) {
+        std::set<std::string> pictures, files;
+        for (const FrameDef& frame : frames) {
+            pictures.insert(frame.name);
+            if (frame.standalone()) files.insert(frame.standalonePath());
+        }
+        for (const SoundDef& sound : sounds)
+            files.insert(sound.path);
+        DialogChecker::check(source / "files" / DialogChecker::FILE_NAME, pictures, files);
+    }
 
     PackOutput out(m_options.outDir);
     for (const SoundDef& sound : sounds) {

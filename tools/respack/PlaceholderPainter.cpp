@@ -48,6 +48,7 @@ SurfacePtr PlaceholderPainter::paint(const FrameDef& frame) const {
         return surface;
     }
     if (frame.fill == Fill::ARROW_UP) return paintArrowUp(frame);
+    if (frame.fill == Fill::ARROW_DOWN) return paintArrowUp(frame, true);
     if (frame.fill == Fill::DIGITS) return paintDigits(frame);
     fill(surface.get(), 0, 0, frame.width, frame.height, frame.colour.scaled(0.55f));
     const int inner = BORDER;
@@ -72,13 +73,15 @@ void PlaceholderPainter::drawName(SDL_Surface* surface, const FrameDef& frame, c
     SDL_SetClipRect(surface, nullptr);
 }
 
-// The apex in the middle of the top row, the base along the bottom row: at rotation 0 it points up.
-SurfacePtr PlaceholderPainter::paintArrowUp(const FrameDef& frame) const {
+// The apex in the middle of the top row, the base along the bottom row: at rotation 0 it points up
+// (mirrored top to bottom, down).
+SurfacePtr PlaceholderPainter::paintArrowUp(const FrameDef& frame, bool down) const {
     SurfacePtr surface = makeRgbaSurface(frame.width, frame.height);
     fill(surface.get(), 0, 0, frame.width, frame.height, Colour{0, 0, 0, 0});
     const int middle = frame.width / 2;
     for (int y = 0; y < frame.height; ++y) {
-        const int grown = frame.height > 1 ? (frame.width * y) / (2 * (frame.height - 1)) : middle;
+        const int row = down ? frame.height - 1 - y : y;
+        const int grown = frame.height > 1 ? (frame.width * row) / (2 * (frame.height - 1)) : middle;
         const int half = std::max(1, grown);
         const int left = std::max(0, middle - half);
         const int right = std::min(frame.width, middle + half);

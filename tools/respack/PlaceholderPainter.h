@@ -28,7 +28,8 @@ public:
     static SurfacePtr paintQuadrants(int width, int height);
 
 private:
-    SurfacePtr paintArrowUp(const FrameDef& frame) const;
+    // Pointing up, or down (the apex in the middle of the bottom row).
+    SurfacePtr paintArrowUp(const FrameDef& frame, bool down = false) const;
     SurfacePtr paintDigits(const FrameDef& frame) const;
     // The name in small text, clipped to the rectangle inside the border.
     void drawName(SDL_Surface* surface, const FrameDef& frame, const SDL_Color& ink) const;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_WEAPON (a stand-in, see RestrictLayer).
-class Guide01Weapon : public RestrictLayer {
+// The pointer at the bottom bar's weapon button.
+class Guide01Weapon : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide01Weapon)
-    bool init() override { return initStep("Guide01Weapon"); }
+    void initGuide() override { buildStep(GT_WEAPON); }
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_GUN (a stand-in, see RestrictLayer).
-class Guide02Gun : public RestrictLayer {
+// The girl pointing at the gun list; each touch that begins and ends in the opening leads to the unlock step.
+class Guide02Gun : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide02Gun)
-    bool init() override { return initStep("Guide02Gun"); }
+    void initGuide() override { buildStep(GT_GUN); }
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void doTouchedAction() override;
 };

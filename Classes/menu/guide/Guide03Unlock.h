@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_UNLOCK (a stand-in, see RestrictLayer).
-class Guide03Unlock : public RestrictLayer {
+// The girl pointing at the unlock button.
+class Guide03Unlock : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide03Unlock)
-    bool init() override { return initStep("Guide03Unlock"); }
+    void initGuide() override { buildStep(GT_UNLOCK); }
+    bool onTouchBegan(engine::Touch* touch) override { return claimWhileTyping(touch); }
+    void onTouchEnded(engine::Touch* touch) override { completeOrSpotlight(touch); }
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_UNLOCK_CONFIRM (a stand-in, see RestrictLayer).
-class Guide04UnlockConfirm : public RestrictLayer {
+// The pointer at the unlock dialog's button.
+class Guide04UnlockConfirm : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide04UnlockConfirm)
-    bool init() override { return initStep("Guide04UnlockConfirm"); }
+    void initGuide() override { buildStep(GT_UNLOCK_CONFIRM); }
 };

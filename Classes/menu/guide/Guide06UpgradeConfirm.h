@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_UPGRADE_CONFIRM (a stand-in, see RestrictLayer).
-class Guide06UpgradeConfirm : public RestrictLayer {
+// The pointer at the upgrade dialog's button.
+class Guide06UpgradeConfirm : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide06UpgradeConfirm)
-    bool init() override { return initStep("Guide06UpgradeConfirm"); }
+    void initGuide() override { buildStep(GT_UPGRADE_CONFIRM); }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_AMMO (a stand-in, see RestrictLayer).
-class Guide07Ammo : public RestrictLayer {
+// The girl pointing at the ammunition button; the weapon panel moves on after the purchase.
+class Guide07Ammo : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide07Ammo)
-    bool init() override { return initStep("Guide07Ammo"); }
+    void initGuide() override { buildStep(GT_AMMO); }
+    bool onTouchBegan(engine::Touch* touch) override { return claimWhileTyping(touch); }
+    void onTouchEnded(engine::Touch* touch) override { completeOrSpotlight(touch); }
 };

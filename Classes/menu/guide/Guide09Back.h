@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_BACK (a stand-in, see RestrictLayer).
-class Guide09Back : public RestrictLayer {
+// The pointer at the weapon panel's back button.
+class Guide09Back : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide09Back)
-    bool init() override { return initStep("Guide09Back"); }
+    void initGuide() override { buildStep(GT_BACK); }
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_MISSION (a stand-in, see RestrictLayer).
-class Guide10Mission : public RestrictLayer {
+// The pointer at the first mission marker.
+class Guide10Mission : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide10Mission)
-    bool init() override { return initStep("Guide10Mission"); }
+    void initGuide() override { buildStep(GT_MISSION); }
 };

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_ACCEPT (a stand-in, see RestrictLayer).
-class Guide11Accept : public RestrictLayer {
+// The pointer at the briefing's accept button, or at the battle entry's start button.
+class Guide11Accept : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide11Accept)
-    bool init() override { return initStep("Guide11Accept"); }
+    void initGuide() override;
 
-    // The step points at the battle screen rather than the briefing.
+    // The step points at the battle entry's start button rather than the briefing's accept.
     static inline bool s_isBattle = false;
 };

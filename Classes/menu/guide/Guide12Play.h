@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_PLAY (a stand-in, see RestrictLayer).
-class Guide12Play : public RestrictLayer {
+// The pointer at the loadout's start button.
+class Guide12Play : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide12Play)
-    bool init() override { return initStep("Guide12Play"); }
+    void initGuide() override { buildStep(GT_PLAY); }
 };

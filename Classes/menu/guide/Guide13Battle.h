@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_BATTLE (a stand-in, see RestrictLayer).
-class Guide13Battle : public RestrictLayer {
+// The girl introducing the battle mode; leads to the name box and its dialog.
+class Guide13Battle : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide13Battle)
-    bool init() override { return initStep("Guide13Battle"); }
+    void initGuide() override { buildStep(GT_BATTLE); }
+    bool onTouchBegan(engine::Touch*) override { return true; }
+    void onTouchEnded(engine::Touch* touch) override;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_BATTLE_SELECT (a stand-in, see RestrictLayer).
-class Guide14BattleSelect : public RestrictLayer {
+// The pointer at the battle marker.
+class Guide14BattleSelect : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide14BattleSelect)
-    bool init() override { return initStep("Guide14BattleSelect"); }
+    void initGuide() override { buildStep(GT_BATTLE_SELECT); }
 };

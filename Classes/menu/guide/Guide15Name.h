@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/base/Create.h"
-#include "menu/guide/RestrictLayer.h"
+#include "menu/guide/GuideBaseLayer.h"
 
-// The tutorial step GT_NAME (a stand-in, see RestrictLayer).
-class Guide15Name : public RestrictLayer {
+// The pointer at the name box: the first touch inside it reaches the box and hides the step.
+class Guide15Name : public GuideBaseLayer {
 public:
     ENGINE_CREATE_FUNC(Guide15Name)
-    bool init() override { return initStep("Guide15Name"); }
+    void initGuide() override { buildStep(GT_NAME); }
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    // Set when the name box was touched through the step; the name dialog clears it.
+    static inline bool s_isClicked = false;
 };

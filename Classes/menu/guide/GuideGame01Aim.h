@@ -3,7 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_AIM (a stand-in, see GuideGameBaseLayer).
+// The aim step: a drag inside the opening turns the view; the battle moves on.
 class GuideGame01Aim : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame01Aim)

@@ -3,7 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_FIRE (a stand-in, see GuideGameBaseLayer).
+// The fire step: a finger on the gun inside the opening fires; the battle moves on.
 class GuideGame02Fire : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame02Fire)

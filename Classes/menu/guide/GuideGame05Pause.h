@@ -3,7 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_PAUSE (a stand-in, see GuideGameBaseLayer).
+// The pause step (never launched): the pause button under the opening.
 class GuideGame05Pause : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame05Pause)

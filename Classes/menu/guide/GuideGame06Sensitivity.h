@@ -3,7 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_SENSITIVITY (a stand-in, see GuideGameBaseLayer).
+// The sensitivity step (never launched): the slider under the opening.
 class GuideGame06Sensitivity : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame06Sensitivity)

@@ -3,7 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_RESUME (a stand-in, see GuideGameBaseLayer).
+// The resume step (never launched): the resume button under the opening.
 class GuideGame07Resume : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame07Resume)

@@ -3,7 +3,5 @@
 #include "battle/scene/GameScene.h"
 
 void GuideGame08Overheat::onTouched() {
-    engine::Node* host = getParent();
-    if (auto* scene = dynamic_cast<GameScene*>(host ? host->getParent() : nullptr))
-        scene->finishGuideOverheat();
+    if (GameScene* battle = scene()) battle->finishGuideOverheat();
 }

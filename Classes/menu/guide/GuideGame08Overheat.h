@@ -3,8 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_OVERHEAT (a stand-in, see GuideGameBaseLayer): the overheat step: touching
-// it ends it, through the battle scene that holds its host.
+// The overheat step: a tap after its text ends it through the battle scene.
 class GuideGame08Overheat : public GuideGameTouchLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame08Overheat)

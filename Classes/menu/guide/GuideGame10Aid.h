@@ -3,9 +3,11 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_AID (a stand-in, see GuideGameBaseLayer).
+// The first-aid step: the kit button under the opening.
 class GuideGame10Aid : public GuideGameBaseLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame10Aid)
     GuideGame10Aid() : GuideGameBaseLayer(GGT_AID) {}
+    bool onTouchBegan(engine::Touch* touch) override { return claimWhileTyping(touch); }
+    void onTouchEnded(engine::Touch* touch) override { completeOrSpotlight(touch); }
 };

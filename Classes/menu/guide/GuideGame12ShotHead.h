@@ -3,8 +3,7 @@
 #include "engine/base/Create.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
-// The in-battle tutorial step GGT_SHOT_HEAD (a stand-in, see GuideGameBaseLayer): the head-shot step:
-// touching it ends it, through the battle scene that holds its host.
+// The head-shot step: the girl explains; a tap after her text resumes the battle.
 class GuideGame12ShotHead : public GuideGameTouchLayer {
 public:
     ENGINE_CREATE_FUNC(GuideGame12ShotHead)

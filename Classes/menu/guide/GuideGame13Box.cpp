@@ -3,6 +3,5 @@
 #include "battle/scene/GameScene.h"
 
 void GuideGame13Box::onTouched() {
-    engine::Node* host = getParent();
-    if (auto* scene = dynamic_cast<GameScene*>(host ? host->getParent() : nullptr)) scene->pauseGuide();
+    if (GameScene* battle = scene()) battle->pauseGuide();
 }

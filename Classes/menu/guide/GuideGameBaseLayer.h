@@ -1,52 +1,89 @@
 #pragma once
 
-#include "frame/Layer.h"
+#include <string>
+
+#include "menu/guide/GuideGameLook.h"
 #include "menu/guide/GuideGameType.h"
+#include "menu/guide/RestrictLayer.h"
+
+class GameScene;
 
 namespace engine {
 class LabelBMFont;
-}
+class Node;
+class Sprite;
+}  // namespace engine
 
-// The base of the in-battle tutorial steps. The steps are not built yet: each stand-in shows its
-// text ("guide_game_%02d") near the top of the screen, fading it in when shown and out when
-// hidden. It claims no touch, so the lesson is played on the battle beneath, and consumes the
-// Back key.
-class GuideGameBaseLayer : public Layer {
+// The base of the in-battle tutorial steps: the typewriter text without prompt, the pointer, the
+// pulsing marker or a tutor figure, and the spotlight. A step builds itself from its look
+// (GuideGameLook). The slower fades of the battle: in over 1 s, out over 0.5 s.
+class GuideGameBaseLayer : public RestrictLayer {
 public:
     static constexpr float SHOW_TIME = 1.f;
     static constexpr float HIDE_TIME = 0.5f;
 
     bool init() override;
+    void update(float dt) override;
+
     virtual void showGuide();
     virtual void hideGuide();
-
-    bool onTouchBegan(engine::Touch* touch) override;
-    bool onKeyBackClicked() override { return true; }
+    virtual void resetGuideText();
+    virtual void initGuide();
+    virtual void initHand();
+    virtual void initArrow();
+    virtual void initText(GuideGameType type);
 
     GuideGameType getGuideType() const { return m_type; }
-    engine::LabelBMFont* getTextLabel() const { return m_text; }
+    const std::string& getFullText() const { return m_text; }
+    bool isTyping() const { return m_typing; }
+    engine::LabelBMFont* getTextLabel() const { return m_label; }
+    engine::Sprite* getPointer() const { return m_pointer; }
+    engine::Sprite* getMarker() const { return m_marker; }
+    engine::Node* getFigure() const { return m_figure; }
     bool isShowing() const { return m_showing; }
 
 protected:
     explicit GuideGameBaseLayer(GuideGameType type) : m_type(type) {}
-    // Looks the step's text up and makes its label.
-    void initText(GuideGameType type);
+    // A tap while typing: the whole text at once.
+    void completeByTap();
+    // While typing every touch is claimed (its tap only completes the text); then the spotlight.
+    bool claimWhileTyping(engine::Touch* touch);
+    void completeOrSpotlight(engine::Touch* touch);
+    // The battle scene holding the host this step stands on, or null.
+    GameScene* scene() const;
+    engine::Sprite* makeSprite(const std::string& name);
+
+    GuideGameType m_type;
+    GuideGameLook m_look;
+    engine::Sprite* m_pointer = nullptr;
+    engine::LabelBMFont* m_label = nullptr;
+    std::string m_text;
+    int m_shown = 0;
+    int m_total = 0;
+    bool m_typing = false;
+    int m_frameCount = 0;
+    engine::Sprite* m_marker = nullptr;
+    engine::Node* m_figure = nullptr;
+    engine::Sprite* m_handItem = nullptr;
+    engine::Sprite* m_eye = nullptr;
+    bool m_showing = false;
 
 private:
-    GuideGameType m_type;
-    engine::LabelBMFont* m_text = nullptr;  // a child
-    bool m_showing = false;
+    void buildFigure();
 };
 
-// A step that claims every touch and acts once a touch on it ends (steps 8, 12 and 13, which the
-// player ends by touching them).
+// A step that claims every touch: the first tap completes the text, the next one acts, once (a
+// later tap could otherwise reach a newer step's host).
 class GuideGameTouchLayer : public GuideGameBaseLayer {
 public:
-    bool onTouchBegan(engine::Touch* touch) override;
+    bool onTouchBegan(engine::Touch*) override { return true; }
     void onTouchEnded(engine::Touch* touch) override;
+    bool hasActed() const { return m_acted; }
 
 protected:
     using GuideGameBaseLayer::GuideGameBaseLayer;
-    // What the end of a touch does; every touch does it (the battle ignores a repeat).
     virtual void onTouched() = 0;
+
+private:
+    bool m_acted = false;
 };
