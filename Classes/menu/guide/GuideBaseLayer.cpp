@@ -265,6 +265,9 @@ void GuideBaseLayer::buildLook(const GuideLook& look) {
         case GuideFigure::NONE:
             break;
     }
+    // The panels first: the figure stands above the dimmed screen.
+    setOpening(look.opening);
+    if (look.panels) initLayers();
     if (m_figure) {
         m_figure->setAnchorPoint(Vec2(0.f, 0.f));
         addChild(m_figure, look.figureZ);
@@ -276,8 +279,6 @@ void GuideBaseLayer::buildLook(const GuideLook& look) {
             m_figure->setPosition(look.figureOffset);
         initCharHand(look.hand);
     }
-    setOpening(look.opening);
-    if (look.panels) initLayers();
     if (look.text >= 0) {
         initText(static_cast<GuideType>(look.text));
         if (m_label) {

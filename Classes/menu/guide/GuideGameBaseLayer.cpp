@@ -97,9 +97,10 @@ void GuideGameBaseLayer::buildFigure() {
 
 void GuideGameBaseLayer::initGuide() {
     m_look = GuideGameLook::of(m_type, GuideScreen::current());
-    if (m_look.figure != GuideFigure::NONE) buildFigure();
     setOpening(m_look.opening);
     if (m_look.panels) initLayers();
+    // Above the dimmed screen.
+    if (m_look.figure != GuideFigure::NONE) buildFigure();
     if (m_look.pointer == GuidePointer::ARROW)
         initArrow();
     else if (m_look.pointer == GuidePointer::HAND)

@@ -106,13 +106,13 @@ GuideLook GuideLook::of(GuideType type, const GuideScreen& s, bool battleEntry) 
                                Vec2(220.f, half - 100.f), right);
             break;
         case GT_AMMO:
-            look = girlPointerStep("Guide07Ammo", 7, 0.8125f, Vec2(295.f, -215.f),
-                                   Rect(780.f, 140.f, 205.f, 110.f), 0.f, Vec2(880.f, 320.f), down);
+            look = girlPointerStep("Guide07Ammo", 7, 0.8125f, Vec2(295.f, -215.f), AMMO_OPENING, 0.f,
+                                   AMMO_OPENING.origin + Vec2(102.f, 180.f), down);
             look.showNpc = true;
             break;
         case GT_EQUIP:
-            look = girlPointerStep("Guide08Equip", 8, 1.f, Vec2(298.f, -260.f),
-                                   Rect(724.f, 178.f, 300.f, 76.f), 0.f, Vec2(870.f, 320.f), down);
+            look = girlPointerStep("Guide08Equip", 8, 1.f, Vec2(298.f, -260.f), EQUIP_OPENING, 0.f,
+                                   EQUIP_OPENING.origin + Vec2(146.f, 142.f), down);
             break;
         case GT_BACK:
             look = pointerStep("Guide09Back", Rect(40.f, 452.f, 85.f, 88.f), 0.f, Vec2(80.f, 545.f),
