@@ -225,48 +225,39 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 }
 
 // The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
-// step after the opening pan over the map; the hub once the step is tapped away; the briefing of
-// the first mission, whose marker stands at (237, 252); the loadout; Back to the map; the map
-// dragged; the briefing again from the marker's new place, the loadout, and its start button,
-// which leaves the menu for the battle's loading screen.
+// step after the opening pan over the map (the boy); the tutorial's steps to the first mission's
+// marker, which stands at (237, 252); its briefing and the loadout under their steps' spotlights;
+// Back on the loadout, which the step keeps; and its start button, which leaves the menu for the
+// battle's loading screen.
 TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
-    const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
-                                            "loadout", "back",     "drag", "battle"};
+    const std::vector<std::string> names = {"cover", "tutorial", "briefing", "loadout", "back", "battle"};
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
-    // Each of the hub's tutorial steps on the way (over the briefing and over the loadout) is taken
-    // away by a tap in the middle.
-    const std::string step = "\ntap 512 307\nwait 10";
+    // A figure step's first tap completes its text, the second moves on.
+    const std::string next = "\ntap 512 307\nwait 5\ntap 512 307\nwait 30";
     const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" +
-                               step + "\nshot " + shot["briefing"] + "\ntap 757 133\nwait 30" + step +
-                               "\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " + shot["back"] +
-                               "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step +
-                               "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
+                               next + next + "\nwait 30" + next + "\nwait 30" + next + next +
+                               // The armoury: a magazine once the ammunition step has typed, back.
+                               "\ntap 280 29\nwait 260\ntap 420 183\nwait 40\ntap 85 511\nwait 60" + next +
+                               "\ntap 237 252\nwait 40\nshot " + shot["briefing"] +
+                               "\ntap 757 133\nwait 40\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
+                               shot["back"] + "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
-    // The pictures' placeholder colours (resources/frames.txt).
-    const Rgb cover{0x1c, 0x2a, 0x33}, plate{0x4a, 0x3d, 0x2e}, topBar{0x3a, 0x2e, 0x24};
-    const Rgb marker{0x9a, 0x9a, 0x9a}, briefing{0x3b, 0x31, 0x28}, backdrop{0x2b, 0x2f, 0x36};
+    // The pictures' placeholder colours (resources/frames.txt); a step's panels dim what lies
+    // outside its opening to half.
+    const auto dimmed = [](const Rgb& c) { return Rgb{c.r * 128 / 255, c.g * 128 / 255, c.b * 128 / 255}; };
+    const Rgb cover{0x1c, 0x2a, 0x33}, briefing{0x3b, 0x31, 0x28}, backdrop{0x2b, 0x2f, 0x36};
     const Rgb loading{0x28, 0x30, 0x38};
     EXPECT_TRUE(near(meanOf(shot["cover"], 100, 100, 100, 100), cover));
-    // The step's plate in the middle of the screen, the bars not yet back.
-    EXPECT_TRUE(near(meanOf(shot["tutorial"], 350, 300, 50, 20), plate, 4));
-    EXPECT_FALSE(near(meanOf(shot["tutorial"], 780, 20, 60, 20), topBar, 4));
-    // The step is gone; the top bar is in; the first mission's marker.
-    EXPECT_FALSE(near(meanOf(shot["hub"], 350, 300, 50, 20), plate, 4));
-    EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
-    EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
-    EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
-    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
-    // Back on the loadout rebuilds the map where it was; the map is not dragged before the first
-    // battle's lesson.
-    EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
-    EXPECT_TRUE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
-    EXPECT_FALSE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
+    // The boy, blue, on the right.
+    const Rgb boy = meanOf(shot["tutorial"], 900, 500, 20, 20);
+    EXPECT_GT(boy.b, boy.r + 20);
+    EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), dimmed(briefing), 4));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), dimmed(backdrop)));
+    EXPECT_TRUE(near(meanOf(shot["back"], 5, 450, 50, 100), dimmed(backdrop))) << "Back is kept by the step";
     // Start: the menu leaves for the battle, behind its loading screen.
     EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
 }
@@ -652,33 +643,33 @@ namespace {
 // before the first zombie to the reload; then the head-up display's items.
 class LessonRunTest : public HeadlessRunTest {
 protected:
+    static constexpr const char* NEXT = "tap 512 307\nwait 5\ntap 512 307\nwait 30\n";
     static std::string lessonScript(const std::string& shots) {
         const auto shot = [&](const char* name) { return "shot " + shots + "/" + name + "\n"; };
         return std::string("wait 360\n") +
-               // The hub's steps, each taken away by a tap, on the way to the first battle.
-               "tap 512 307\nwait 30\n" + TAP_MARKER + "\nwait 30\ntap 512 307\nwait 10\n" + TAP_ACCEPT +
-               "\nwait 30\ntap 512 307\nwait 10\n" + TAP_START + "\nwait 25\n" + shot("block.png") +
+               // The hub's tutorial on the way to the first battle: each figure step tapped twice
+               // (the text, then on), a magazine in the armoury, back, the marker, accept, start.
+               NEXT + NEXT + "wait 30\n" + NEXT + "wait 30\n" + NEXT + NEXT +
+               "tap 280 29\nwait 260\ntap 420 183\nwait 40\ntap 85 511\nwait 60\n" + NEXT + TAP_MARKER +
+               "\nwait 40\n" + TAP_ACCEPT + "\nwait 40\n" + TAP_START + "\nwait 25\n" + shot("block.png") +
                "wait 90\n" + shot("aim.png") + "drag 300 300 131 201 20\nwait 40\n" + shot("fire.png") +
-               "hold " + ON_THE_GUN + " 20\nwait 40\n" + shot("bullet.png") + "tap 600 38\nwait 40\n" +
-               shot("reload.png") + "tap 985 180\nwait 40\n" + shot("free.png") +
+               "hold " + ON_THE_GUN + " 20\nwait 40\n" + shot("bullet.png") +
+               "wait 90\ntap 600 38\nwait 40\n" + shot("reload.png") + "wait 60\ntap 985 180\nwait 40\n" +
+               shot("free.png") +
                // A finger on the gun while another aims, then the reload ring part-way.
                "down 1 900 100\ndown 2 300 300\nwait 30\nmove 2 310 300\nwait 60\nup 2 310 300\nup 1 900 "
                "100\n" +
                shot("held.png") + "tap 985 180\nwait 40\n" + shot("ring.png") + "wait 120\n" +
                // A grenade; its two kills bring the head-shot step, which a tap ends; the switch.
-               "tap 965 305\nwait 30\n" + shot("grenade.png") + "wait 300\ntap 500 300\nwait 40\n" +
-               shot("before_switch.png") + "tap 95 446\nwait 30\n" + shot("switch.png") +
+               "tap 965 305\nwait 30\n" + shot("grenade.png") +
+               "wait 300\ntap 500 300\nwait 5\ntap 500 300\nwait 40\n" + shot("before_switch.png") +
+               "tap 95 446\nwait 30\n" + shot("switch.png") +
                // Hurt by the zombies that came on: a kit.
                "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") + "quit\n";
     }
     static bool differ(const std::string& a, const std::string& b, int x, int y, int w, int h) {
         const Rgb one = meanOf(a, x, y, w, h), two = meanOf(b, x, y, w, h);
         return std::abs(one.r - two.r) + std::abs(one.g - two.g) + std::abs(one.b - two.b) > 3;
-    }
-    // The band of a step's text, near the top of the screen.
-    static int stepTextBrightness(const std::string& png) {
-        const Rgb band = meanOf(png, 250, 160, 520, 20);
-        return band.r + band.g + band.b;
     }
 };
 
@@ -695,11 +686,16 @@ TEST_F(LessonRunTest, ANewPlayerPlaysTheFirstLessonAndEveryItem) {
     EXPECT_NE(result.output.find("*** create guide 1"), std::string::npos) << result.output;
     const auto shot = [&](const char* name) { return shots + "/" + name; };
 
-    // The steps' texts: none over the block, one for each step, none once the lesson is over.
-    const int plain = stepTextBrightness(shot("block.png"));
-    for (const char* step : {"aim.png", "fire.png", "bullet.png", "reload.png"})
-        EXPECT_GT(stepTextBrightness(shot(step)), plain + 30) << step;
-    EXPECT_LT(stepTextBrightness(shot("free.png")), plain + 10);
+    // Each step's text where its look puts it (screen pixels), which the battle shows plain once
+    // the lesson is over.
+    struct TextPlace {
+        const char* step;
+        int x, y, w, h;
+    };
+    for (const TextPlace& t :
+         {TextPlace{"aim.png", 60, 185, 340, 65}, TextPlace{"fire.png", 320, 344, 250, 30},
+          TextPlace{"bullet.png", 400, 385, 250, 45}, TextPlace{"reload.png", 560, 362, 60, 30}})
+        EXPECT_TRUE(differ(shot(t.step), shot("free.png"), t.x, t.y, t.w, t.h)) << t.step;
     // The first zombie fades in as the aim step comes.
     EXPECT_EQ(pixelsNear(shot("block.png"), COOL_BOY_BODY, 40), 0)
         << "the block comes before the first zombie";

@@ -93,8 +93,9 @@ class TutorialRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(data());
-        const std::string url = "http://127.0.0.1:" +
-                                std::to_string(testing_support::HttpPeer::closedPort()) + "/zombies/index.php";
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+            "/zombies/index.php";
         std::ofstream(data() + "/settings.json")
             << nlohmann::json{{"game_server_url", url}, {"game_server_ip_url", url}}.dump();
     }
@@ -104,10 +105,11 @@ protected:
     // A returning player's profile, and more, through the desktop preference store.
     void writeProfile(const std::vector<std::pair<std::string, int>>& ints) {
         platform::PreferenceStore store(data() + "/preferences.json");
-        for (const char* key : {"prefs_key_guide_equip", "prefs_key_guide_mission", "prefs_key_guide_ammo",
-                                "prefs_key_guide_battle_intro", "prefs_key_guide_grenade", "prefs_key_guide_aid",
-                                "prefs_key_guide_overheat", "prefs_key_guide_shot_head", "prefs_key_guide_switch",
-                                "prefs_key_daily_reward_achieved"})
+        for (const char* key :
+             {"prefs_key_guide_equip", "prefs_key_guide_mission", "prefs_key_guide_ammo",
+              "prefs_key_guide_battle_intro", "prefs_key_guide_grenade", "prefs_key_guide_aid",
+              "prefs_key_guide_overheat", "prefs_key_guide_shot_head", "prefs_key_guide_switch",
+              "prefs_key_daily_reward_achieved"})
             store.setBool(key, true);
         store.setInt("prefs_key_last_year", 9999);
         store.setInt("prefs_key_last_day", 1);
@@ -117,10 +119,9 @@ protected:
     }
     int run(const std::string& script) {
         std::ofstream(m_dir.file("steps.txt")) << script;
-        const int code = runRunner(
-            {"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(), "--seed", "7",
-             "--no-local-server"},
-            m_dir.file("output.txt"));
+        const int code = runRunner({"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(),
+                                    "--seed", "7", "--no-local-server"},
+                                   m_dir.file("output.txt"));
         m_output = readFile(m_dir.file("output.txt"));
         return code;
     }
@@ -157,9 +158,9 @@ TEST_F(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartThroughTheFirstBattle) {
         shotStep("reload") + "wait 60\ntap 985 180\nwait 60\n" + shotStep("free") + "quit\n";
     ASSERT_EQ(run(script), 0) << m_output;
     EXPECT_NE(m_output.find("*** create guide 1"), std::string::npos);
-    for (const char* name : {"pan", "npc_stick", "npc2", "voice_19", "voice_20", "npc_pistol", "weapon_button",
-                             "ammo", "back", "mission_npc", "marker", "briefing", "loadout", "block", "aim",
-                             "fire", "bullet", "reload", "free"})
+    for (const char* name :
+         {"pan", "npc_stick", "npc2", "voice_19", "voice_20", "npc_pistol", "weapon_button", "ammo", "back",
+          "mission_npc", "marker", "briefing", "loadout", "block", "aim", "fire", "bullet", "reload", "free"})
         EXPECT_TRUE(fs::is_regular_file(shot(name))) << name;
     // The boy on the right, the girl on the left.
     EXPECT_TRUE(boyAt(shot("npc_stick"), 900, 500));
@@ -199,7 +200,8 @@ TEST_F(TutorialRunTest, ADialogueIsToldBeforeTheSecondBattle) {
 TEST_F(TutorialRunTest, TheHubTellsANewAreasDialogueOnce) {
     writeProfile({{"prefs_key_game_mission_area", 1}, {"prefs_key_mission_count", 30}});
     const std::string script = "wait 90\n" + shotStep("girl") + NEXT + "wait 40\n" + shotStep("boy") + NEXT +
-                               "wait 90\n" + shotStep("voice") + NEXT + "wait 30\n" + shotStep("hub") + "quit\n";
+                               "wait 90\n" + shotStep("voice") + NEXT + "wait 30\n" + shotStep("hub") +
+                               "quit\n";
     ASSERT_EQ(run(script), 0) << m_output;
     EXPECT_TRUE(girlAt(shot("girl"), 100, 500));
     EXPECT_TRUE(boyAt(shot("boy"), 900, 500));
