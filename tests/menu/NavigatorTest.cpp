@@ -166,7 +166,9 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getMatchingLayer(); }, 31, false, false, false, PANEL_MAP},
         {PANEL_MATCHING_FAILED, "matching failed",
          [](H h, const Frames&) { h->showMatchingFailedLayer(false); },
-         [](H h) -> Node* { return h->getMatchingFailedLayer(); }, 32, false, false, false, PANEL_EQUIP},
+         // The box takes the Back key without effect; only a touch closes it.
+         [](H h) -> Node* { return h->getMatchingFailedLayer(); }, 32, false, false, false,
+         PANEL_MATCHING_FAILED},
         // Only with the debug screens on, which are off: nothing opens and Back ends the game.
         {PANEL_REPORT_TEST, "report test", [](H h, const Frames&) { h->showReportTestLayer(); },
          [](H h) -> Node* { return h->getReportTestLayer(); }, 0, false, false, false, ENDS_THE_GAME},
