@@ -177,12 +177,11 @@ std::vector<PanelCase> panelCases() {
         {PANEL_SETTINGS, "settings", [](H h, const Frames&) { h->switchToSettings(); },
          [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_SETTINGS},
         {PANEL_WEEKLY_REWARD, "weekly reward", [](H h, const Frames&) { h->showWeeklyRewardLayer(2, 300); },
-         [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false,
-         PANEL_WEEKLY_REWARD},
+         // The popups take the Back key themselves and close as their close buttons do.
+         [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false, PANEL_RANK},
         {PANEL_WEEKLY_WORLD_REWARD, "weekly world reward",
          [](H h, const Frames&) { h->showWeeklyWorldRewardLayer(4, 50); },
-         [](H h) -> Node* { return h->getWeeklyWorldRewardLayer(); }, 25, false, false, false,
-         PANEL_WEEKLY_WORLD_REWARD},
+         [](H h) -> Node* { return h->getWeeklyWorldRewardLayer(); }, 25, false, false, false, PANEL_RANK},
         {PANEL_EXIT_CONFIRM, "exit confirm", [](H h, const Frames&) { h->showExitConfirm(); },
          [](H h) -> Node* { return h->getExitConfirm(); }, 34, true, true, false, PANEL_MAP},
     };
