@@ -94,6 +94,7 @@ bool FriendDetailsLayer2::addChildItems() {
     m_table->setTableViewDelegate(this);
     m_table->setDelegate(this);
     box->addChild(m_table);
+    m_table->setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_table->setPosition(engine::Vec2(30.f, 0.f));
 
     track->setContentSize(engine::Size(13.f, 256.f));

@@ -76,6 +76,7 @@ bool RankListLayer::initList(const Layout& layout) {
     m_table->setTableViewDelegate(this);
     m_table->setDelegate(this);
     background->addChild(m_table, 0, TABLE_TAG);
+    m_table->setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_table->setPosition(engine::Vec2(66.f, 37.f));
 
     track->setContentSize(engine::Size(14.f, 300.f));

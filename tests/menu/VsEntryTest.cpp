@@ -20,29 +20,6 @@
 
 namespace {
 
-// What coreutils' base64 makes of the bytes.
-std::string coreutilsBase64(const std::string& text) {
-    const std::string command = "printf '%s' '" + text + "' | base64 -w0";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "";
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    pclose(pipe);
-    return out;
-}
-
-template <class T>
-T* findChild(engine::Node* node) {
-    if (!node) return nullptr;
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* hit = dynamic_cast<T*>(child)) return hit;
-        if (T* deeper = findChild<T>(child)) return deeper;
-    }
-    return nullptr;
-}
-
 class VsEntryTest : public VsScreenTest {
 protected:
     MultiplayerLayer* openPanel() {
@@ -56,11 +33,7 @@ protected:
         return hub()->getNameLayer();
     }
     void type(NameLayer* popup, const std::string& text) {
-        engine::EditBox* field = popup->getNameBox()->getEditBox();
-        field->setText("");
-        field->beginEditing();
-        field->insertText(text);
-        field->returnPressed();
+        typeInto(popup->getNameBox()->getEditBox(), text);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "VsScreenTest.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -136,6 +137,27 @@ nlohmann::ordered_json VsScreenTest::lastCommand(const std::string& name) const 
             if (c->value("cmd", std::string()) == name) return *c;
     }
     return nullptr;
+}
+
+std::string VsScreenTest::coreutilsBase64(const std::string& text) {
+    // The text goes through a file, so no shell quoting can change it.
+    const std::string path = testing::TempDir() + "base64-input.txt";
+    std::ofstream(path, std::ios::binary) << text;
+    FILE* pipe = popen(("base64 -w0 < '" + path + "'").c_str(), "r");
+    if (!pipe) return "";
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+void VsScreenTest::typeInto(engine::EditBox* field, const std::string& text) {
+    field->setText("");
+    field->beginEditing();
+    field->insertText(text);
+    field->returnPressed();
 }
 
 void VsScreenTest::clearBatches() {

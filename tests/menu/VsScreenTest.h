@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "engine/nodes/Node.h"
+#include "engine/ui/EditBox.h"
 #include "peers/GameServerPeer.h"
 
 #include "tools/localserver/LocalServer.h"
@@ -37,6 +39,21 @@ protected:
     nlohmann::ordered_json lastCommand(const std::string& name) const;
     // Forgets the envelopes seen so far.
     void clearBatches();
+
+    // The first node of type T under `node`, depth first (null for none).
+    template <class T>
+    static T* findChild(engine::Node* node) {
+        if (!node) return nullptr;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* hit = dynamic_cast<T*>(child)) return hit;
+            if (T* deeper = findChild<T>(child)) return deeper;
+        }
+        return nullptr;
+    }
+    // What coreutils' base64 makes of the bytes.
+    static std::string coreutilsBase64(const std::string& text);
+    // Types into the edit box as the keyboard does, after clearing it.
+    static void typeInto(engine::EditBox* field, const std::string& text);
 
     int64_t m_wallNow = 1718452800;  // 2024-06-15 12:00 UTC
     std::unique_ptr<localserver::LocalServer> m_server;
