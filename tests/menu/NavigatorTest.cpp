@@ -12,7 +12,9 @@
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/ui/MenuItem.h"
+#include "frame/GameConstants.h"
 #include "frame/Preferences.h"
+#include "frame/TimeUtils.h"
 #include "frame/widgets/SimpleQuestionDlg.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/BottomLayer.h"
@@ -117,7 +119,12 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getWeaponLayer(); }, 3, false, true, true, PANEL_MAP},
         {PANEL_EQUIP, "equip", toLoadout, [](H h) -> Node* { return h->getEquipLayer(); }, 2, false, true,
          true, PANEL_MAP},
-        {PANEL_MAIL, "mail", [](H h, const Frames&) { h->switchToMailList(); },
+        // Mail fetched just now: the panel asks no server, so no error box takes the Back key.
+        {PANEL_MAIL, "mail",
+         [](H h, const Frames&) {
+             GameConstants::lastGetMailsTime = TimeUtils::getDeviceTime();
+             h->switchToMailList();
+         },
          [](H h) -> Node* { return h->getMailLayer(); }, 2, false, true, true, PANEL_MAP},
         {PANEL_WEAPON_FROM_EQUIP, "weapon from equip",
          [](H h, const Frames& frames) {

@@ -14,6 +14,7 @@
 #include "net/NetworkUpdater.h"
 #include "tools/localserver/BatchProcessor.h"
 #include "tools/localserver/LocalServer.h"
+#include "vs/MailListLayer.h"
 
 namespace {
 // Answers the register and login of the sign-in.
@@ -30,8 +31,16 @@ public:
         }
         delete cmd;
     }
+    // As the runner's sign-in: the login's mails and requests fill the mail caches.
     void onLogin(Cmd* cmd) {
-        loggedIn = cmd->getBaseOutput().errorNO == ERRNO_OK;
+        const LoginCmdOutput* out = static_cast<LoginCmd*>(cmd)->getOutput();
+        loggedIn = out->login.errorNO == ERRNO_OK;
+        if (loggedIn && out->mails.errorNO == ERRNO_OK) {
+            MailListLayer::s_myMailInfos = out->mails.mails;
+            MailListLayer::s_adminMailInfos = out->mails.adminMails;
+        }
+        if (loggedIn && out->requests.errorNO == ERRNO_OK)
+            MailListLayer::s_requestInfos = out->requests.requests;
         delete cmd;
     }
 };
