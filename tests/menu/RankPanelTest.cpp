@@ -375,6 +375,7 @@ TEST_F(RankPanelTest, AClaimCreditsTheRepliedAmount) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getRankLabel()->getString(), "2");
     EXPECT_EQ(popup->getRewardLabel()->getString(), "5");
+    EXPECT_TRUE(showsFrame(popup, "object_box_dead_2.png")) << "the gift box from the battle's atlas";
     const int cash = Player::getCoins();
     audio().clearCalls();
     m_now += 1.0;
