@@ -215,6 +215,12 @@ TEST_F(MailPanelTest, DeletesAreSentInOneBatchBeforeTheSwitch) {
     EXPECT_EQ(list()->getParam(), MailListLayer::TAB_REQUESTS);
     ASSERT_EQ(batches().size(), 1u);
     EXPECT_EQ(batches()[0], (std::vector<std::string>{"deleteMail", "deleteMail"}));
+    {
+        std::lock_guard<std::mutex> lock(*m_envelopeMutex);
+        const auto& cmds = m_envelopes->front()["cmds"];
+        EXPECT_EQ(cmds[0]["mid"], before[1]) << "in the order made";
+        EXPECT_EQ(cmds[1]["mid"], before[0]);
+    }
     EXPECT_TRUE(MailListLayer::s_cmds.empty());
 
     tapNode(list()->getRefreshButton());
