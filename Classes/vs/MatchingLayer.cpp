@@ -1,19 +1,21 @@
 #include "vs/MatchingLayer.h"
 
 #include "battle/BaseMission.h"
+#include "battle/scene/GameScene.h"
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "frame/LayoutUtil.h"
 #include "frame/ResourceManager.h"
+#include "frame/SoundPlayer.h"
 #include "frame/Utils.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/BattleStart.h"
 #include "menu/MenuText.h"
 #include "vs/BattleMission.h"
 #include "vs/ReportManager.h"
@@ -79,7 +81,8 @@ void MatchingLayer::checkDownloadDone(engine::Node*) {
         stopAllActions();
         // The energy is paid only now that the battle really starts.
         Player::enterBattle();
-        BattleStart::start();
+        SoundPlayer::stopBGMusic();
+        if (engine::Scene* battle = GameScene::scene()) engine::Director::getInstance()->replaceScene(battle);
     } else if (result == REPORT_DOWNLOAD_FAILED || result == REPORT_DOWNLOAD_NO_OPPONENT) {
         // While the hub runs a transition it would drop the hand-over: look again next time.
         if (!hub || hub->isSwitching()) return;

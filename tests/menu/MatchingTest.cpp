@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "VsScreenTest.h"
+#include "battle/scene/GameScene.h"
 #include "data/Player.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/nodes/Scene.h"
 #include "frame/Settings.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/BattleStart.h"
 #include "menu/HubPanel.h"
 #include "menu/MenuText.h"
 #include "net/BaseNet.h"
@@ -57,13 +59,21 @@ protected:
     }
     // Frames until the hub leaves the matching box or the battle starts (at most ~15 s of looks).
     void untilDecided() {
-        for (int i = 0; i < 900 && !started() && hub()->getMatchingFailedLayer() == nullptr; ++i) {
+        for (int i = 0; i < 900 && !started() && hub() && hub()->getMatchingFailedLayer() == nullptr; ++i) {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         settle();
     }
-    bool started() const { return logged(std::string("[BattleStart] ") + BattleStart::NOT_BUILT); }
+    // The battle scene is next or running.
+    static bool started() {
+        engine::Director* director = engine::Director::getInstance();
+        for (engine::Scene* scene : {director->getNextScene(), director->getRunningScene()})
+            if (scene && !scene->getChildren().empty() &&
+                dynamic_cast<GameScene*>(scene->getChildren().front()))
+                return true;
+        return false;
+    }
     int downloadsOf(const std::string& id) {
         int n = 0;
         for (const auto& seen : m_battle.requests())
@@ -91,7 +101,6 @@ TEST_F(MatchingTest, AReadyReportStartsTheBattle) {
     EXPECT_FALSE(audio().callsOf("stopMusic").empty());
     frames(300);  // later looks start nothing more
     EXPECT_EQ(Player::getCurrentStamina(), m_energy - Player::getStaminaCost());
-    EXPECT_EQ(hub()->getMatchingFailedLayer(), nullptr);
 }
 
 // A first download that fails and a retry that succeeds start the battle; a failing retry shows
