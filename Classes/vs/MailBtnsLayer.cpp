@@ -36,6 +36,12 @@ bool MailBtnsLayer::init() {
     return m_current != nullptr;
 }
 
+void MailBtnsLayer::initParams() {
+    VerticalButtonTableView::initParams();
+    m_viewSize = engine::Size(1.f, 1.f);
+    m_cellSize = engine::Size(1.f, 1.f);
+}
+
 bool MailBtnsLayer::addChildItems() {
     ResourceManager* resources = ResourceManager::getInstance();
     engine::Sprite* background = resources->createSprite(this, "Images/ui/layer_bg.jpg");

@@ -17,6 +17,8 @@ public:
 
     static MailBtnsLayer* create();
     bool init() override;
+    // Its own list stays empty: its table is kept to a point, so it takes no touch off the tabs.
+    void initParams() override;
     bool onKeyBackClicked() override;
 
     void showMyMails(engine::Ref* sender);
