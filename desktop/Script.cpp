@@ -70,11 +70,17 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         if (!(problem = wants(1, "a file name: shot FILE.png")).empty()) return problem;
         if (!endsWith(words[1], ".png")) return "the screenshot \"" + words[1] + "\" must be a .png file";
         step.file = words[1];
+    } else if (verb == "type") {
+        step.kind = ScriptStep::Kind::TYPE;
+        if (args == 0) return "\"type\" takes the text to type: type TEXT";
+    } else if (verb == "settle") {
+        step.kind = ScriptStep::Kind::SETTLE;
+        if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else if (verb == "quit") {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, quit)";
+        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, type, settle, quit)";
     }
     return std::string();
 }
@@ -100,6 +106,13 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
             error = name + ":" + std::to_string(number) + ": " + problem;
             out.m_steps.clear();
             return false;
+        }
+        // The text of "type" is the rest of the line after the blank that follows the verb, its
+        // own blanks kept.
+        if (step.kind == ScriptStep::Kind::TYPE) {
+            std::string rest = line.substr(line.find(words[0]) + words[0].size() + 1);
+            if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+            step.text = rest;
         }
         out.m_steps.push_back(step);
     }

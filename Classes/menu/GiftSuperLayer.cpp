@@ -4,6 +4,7 @@
 #include "battle/GameTrialLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "menu/LotteryLayer.h"
 #include "net/IAPManager.h"
 
 GiftSuperLayer* GiftSuperLayer::create() {
@@ -25,6 +26,8 @@ void GiftSuperLayer::buyFromParentDirectory() {
     if (m_kind == GIFT_REQ_GAME_BUY) {
         auto* buy = dynamic_cast<GameBuyLayer*>(m_requester);
         if (buy && m_argument) buy->onBuy(m_argument.get());
+    } else if (m_kind == GIFT_REQ_LOTTERY) {
+        if (auto* wheel = dynamic_cast<LotteryLayer*>(m_requester)) wheel->spinCallback(m_argument.get());
     } else if (m_kind == GIFT_REQ_GAME_TRIAL) {
         if (auto* trial = dynamic_cast<GameTrialLayer*>(m_requester)) trial->checkCallback(m_argument.get());
     } else {

@@ -16,6 +16,7 @@ public:
     static constexpr int TYPE_DEFAULT = 1;
     // Requester kinds re-run by buyFromParentDirectory.
     static constexpr int GIFT_REQ_GAME_BUY = 22;    // GameBuyLayer::onBuy(argument)
+    static constexpr int GIFT_REQ_LOTTERY = 31;     // LotteryLayer::spinCallback(argument)
     static constexpr int GIFT_REQ_GAME_TRIAL = 41;  // GameTrialLayer::checkCallback(argument)
 
     static GiftSuperLayer* create();

@@ -27,6 +27,7 @@
 #include "net/NetworkUpdater.h"
 #include "vs/RankLayer2.h"
 #include "vs/RankListLayer.h"
+#include "vs/RankTableView.h"
 #include "vs/VsLabels.h"
 
 namespace {
@@ -63,7 +64,7 @@ bool FriendDetailsLayer2::addChildItems() {
     engine::LabelBMFont* levelCaption = VsLabels::bitmap("Lv.", 0.8f);
     m_level = VsLabels::bitmap("", 0.8f);
     engine::Scale9Sprite* box = Utils::createScale9("friend_info_bg.png", BOX_CAPS);
-    m_table = TableViewOrig::create(this, engine::Size(430.f, 250.f));
+    m_table = RankTableView::create(this, engine::Size(430.f, 250.f));
     engine::Scale9Sprite* track = Utils::createScale9("scrollbar_bg_v.png", TRACK_CAPS);
     m_thumb = Utils::createScale9("scrollbar_v.png", THUMB_CAPS);
     engine::Sprite* board = resources->createSprite(this, "friend_info_board.png");
@@ -92,7 +93,6 @@ bool FriendDetailsLayer2::addChildItems() {
     LayoutUtil::layoutParentLeftBottom(box, 63.f, 33.f);
     m_table->setDirection(ScrollViewOrigDirection::VERTICAL);
     m_table->setTableViewDelegate(this);
-    m_table->setDelegate(this);
     box->addChild(m_table);
     m_table->setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_table->setPosition(engine::Vec2(30.f, 0.f));

@@ -74,7 +74,6 @@ bool RankListLayer::initList(const Layout& layout) {
 
     m_table->setDirection(ScrollViewOrigDirection::VERTICAL);
     m_table->setTableViewDelegate(this);
-    m_table->setDelegate(this);
     background->addChild(m_table, 0, TABLE_TAG);
     m_table->setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_table->setPosition(engine::Vec2(66.f, 37.f));
@@ -120,7 +119,10 @@ bool RankListLayer::buildCountdown(engine::Node* background) {
 }
 
 void RankListLayer::refreshData() {
-    if (m_table) m_table->reloadData();
+    if (!m_table) return;
+    m_table->reloadData();
+    // A list of another length would leave the view wherever the old offset falls: show its start.
+    m_table->setContentOffset(m_table->minContainerOffset(), false);
 }
 
 void RankListLayer::enableRankList() {

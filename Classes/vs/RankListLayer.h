@@ -30,7 +30,7 @@ public:
     // The thumb's height for the offset o of a table whose view is v high and whose content is c.
     static float thumbY(float v, float c, float o);
 
-    // Reloads the table from its list (the countdown stays as it was built).
+    // Reloads the table from its list and shows its start (the countdown stays as it was built).
     void refreshData();
     void enableRankList();
     void disableRankList();

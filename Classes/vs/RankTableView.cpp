@@ -16,3 +16,8 @@ void RankTableView::onTouchEnded(engine::Touch* touch) {
     m_lastTouchEnd = touch->getLocation();
     TableViewOrig::onTouchEnded(touch);
 }
+
+void RankTableView::scrollViewDidScroll(ScrollViewOrig* view) {
+    TableViewOrig::scrollViewDidScroll(view);
+    if (TableViewOrigDelegate* delegate = getTableViewDelegate()) delegate->scrollViewDidScroll(this);
+}

@@ -50,6 +50,23 @@ TEST(ScriptTest, ParsesEveryStep) {
     EXPECT_EQ(steps[7].frames, 30);
 }
 
+// The text of "type" is the rest of its line, blanks inside it kept.
+TEST(ScriptTest, TypeTakesTheRestOfItsLineAndSettleNothing) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::parse("type WELCOME\n  type  two  words \r\nsettle\ntype #1\n", "run.txt", script, error))
+        << error;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, Kind::TYPE);
+    EXPECT_EQ(steps[0].text, "WELCOME");
+    EXPECT_EQ(steps[1].text, " two  words ");
+    EXPECT_EQ(steps[2].kind, Kind::SETTLE);
+    EXPECT_EQ(steps[2].line, 3);
+    EXPECT_EQ(steps[3].text, "#1");
+}
+
 TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
     struct Case {
         const char* line;
@@ -75,6 +92,9 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         {"shot picture.jpg", "the screenshot \"picture.jpg\" must be a .png file"},
         {"shot .png", "must be a .png file"},
         {"quit 1", "\"quit\" takes nothing"},
+        {"type", "\"type\" takes the text to type"},
+        {"type   ", "\"type\" takes the text to type"},
+        {"settle 5", "\"settle\" takes nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
