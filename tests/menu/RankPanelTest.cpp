@@ -415,7 +415,7 @@ TEST_F(RankPanelTest, AClaimCreditsTheRepliedAmount) {
         played.push_back(call.path);
     EXPECT_NE(std::find(played.begin(), played.end(), "Audio/add_money.ogg"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "Audio/click.ogg"), played.end());
-    the close's click is within its gap"; settle();
+    settle();
     EXPECT_EQ(hub()->getWeeklyWorldRewardLayer(), nullptr);
     EXPECT_EQ(hub()->getPanel(), PANEL_RANK);
     EXPECT_TRUE(logged("[WeeklyReward] pickLastWeekWorldRankCallback()"));
