@@ -158,10 +158,10 @@ bool MultiplayerLayer::addChildItems() {
     LayoutUtil::layoutParentLeftBottom(m_infoBox, 40.f, 125.f);
     m_infoBox->addChild(star);
     LayoutUtil::layoutParentRightTop(star, -95.f, -20.f);
-    m_infoBox->addChild(rankCaption);
-    LayoutUtil::layoutLeft(rankCaption, star, 30.f, 0.f);
-    m_infoBox->addChild(rank);
-    LayoutUtil::layoutLeft(rank, star, 85.f, 0.f);
+    star->addChild(rankCaption);
+    LayoutUtil::layoutParentLeft(rankCaption, 30.f, 0.f);
+    star->addChild(rank);
+    LayoutUtil::layoutParentLeft(rank, 85.f, 0.f);
 
     m_experienceFrame->setContentSize(engine::Size(BAR_WIDTH, 20.f));
     m_infoBox->addChild(m_experienceFrame);
@@ -177,8 +177,8 @@ bool MultiplayerLayer::addChildItems() {
 
     m_infoBox->addChild(energyIcon);
     LayoutUtil::layoutParentRightTop(energyIcon, -95.f, -63.f);
-    m_infoBox->addChild(energyCaption);
-    LayoutUtil::layoutLeft(energyCaption, energyIcon, 25.f, 5.f);
+    energyIcon->addChild(energyCaption);
+    LayoutUtil::layoutParentLeft(energyCaption, 25.f, 5.f);
     m_energyFrame->setContentSize(engine::Size(BAR_WIDTH, 20.f));
     m_infoBox->addChild(m_energyFrame);
     LayoutUtil::layoutParentLeftTop(m_energyFrame, 15.f, -60.f);

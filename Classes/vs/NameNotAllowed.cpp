@@ -24,7 +24,7 @@ bool NameNotAllowed::init() {
     ResourceManager* resources = ResourceManager::getInstance();
     engine::Sprite* frame = resources->getNewBackFrame(this, true, true, true, true);
     engine::Scale9Sprite* plate = Utils::createScale9("mission_desc_bg.png", TEXT_CAPS);
-    engine::LabelBMFont* text = VsLabels::bitmap(MenuText::get("name_not_allowed"));
+    engine::LabelBMFont* text = VsLabels::bitmap(MenuText::get("name_not_allowed"), 0.7f);
     engine::Sprite* okNormal = resources->createSprite(this, "btn_accept_bg.png");
     engine::Sprite* okPressed = resources->createSprite(this, "btn_accept_bg.png");
     engine::LabelBMFont* okCaption = VsLabels::bitmap(MenuText::get("text_ok"));
@@ -36,7 +36,7 @@ bool NameNotAllowed::init() {
     frame->addChild(plate);
     LayoutUtil::layoutParentTop(plate, 0.f, -33.f);
     text->setAlignment(engine::TextHAlignment::CENTER);
-    text->setLineWidth(360.f);
+    text->setLineWidth(360.f / 0.7f);
     plate->addChild(text);
     LayoutUtil::layoutParentCenter(text);
     m_okButton =

@@ -1,9 +1,9 @@
 // Writes a profile that opens the hub ready for VS battles into the runner's data folder: the menu
 // and battle tutorials done, today's login reward collected (dated past any clock, so no new day
 // takes it back) and the first boss killed, which unlocks VS battles, rankings and mail. Other
-// keys of the folder's preference store are kept.
+// keys of the folder's preference store are kept. With --name the player goes by that name.
 //
-//   vs_profile --data-dir DIR
+//   vs_profile --data-dir DIR [--name NAME]
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,8 +11,9 @@
 #include "platform/desktop/PreferenceStore.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string(argv[1]) != "--data-dir") {
-        std::fprintf(stderr, "usage: %s --data-dir DIR\n", argv[0]);
+    const bool named = argc == 5 && std::string(argv[3]) == "--name";
+    if ((argc != 3 && !named) || std::string(argv[1]) != "--data-dir") {
+        std::fprintf(stderr, "usage: %s --data-dir DIR [--name NAME]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir(argv[2]);
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     store.setInt("prefs_key_last_year", 9999);
     store.setInt("prefs_key_last_day", 1);
     store.setInt("prefs_key_boss_count", 1);
+    if (named) store.setString("prefs_key_player_name", argv[4]);
     if (!store.flush()) {
         std::fprintf(stderr, "%s cannot be written\n", store.path().c_str());
         return 1;
