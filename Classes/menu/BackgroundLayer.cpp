@@ -262,6 +262,13 @@ void BackgroundLayer::removePanel(T*& panel) {
     node->removeFromParent();
 }
 
+FiniteTimeAction* BackgroundLayer::removalOf(engine::Node* node) {
+    return CallFunc::create([node] {
+        node->removeAllChildren();
+        node->removeFromParent();
+    });
+}
+
 template <class T>
 FiniteTimeAction* BackgroundLayer::removal(T*& panel) {
     T* node = panel;
@@ -526,11 +533,11 @@ void BackgroundLayer::hideRank2() {
 
 // ---- Dialogs ---------------------------------------------------------------------------------------
 
-void BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
+bool BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
                                  engine::SEL_CallFunc onOK, bool coverOn, engine::SEL_CallFunc onCancel) {
-    if (switching() || m_confirmDialog) return;
+    if (switching() || m_confirmDialog) return false;
     m_confirmDialog = ConfirmDialogLayer::create();
-    if (!m_confirmDialog) return;
+    if (!m_confirmDialog) return false;
     addChild(m_confirmDialog, 24);
     m_confirmDialog->setDialogContent(text ? text : "", costType, price, target, onOK, onCancel);
     centre(m_confirmDialog);
@@ -543,6 +550,7 @@ void BackgroundLayer::showDialog(const char* text, int costType, int price, engi
     m_confirmDialog->setParentLayer(m_panel);
     m_panel = PANEL_CONFIRM_DIALOG;
     UILayerManager::getInstance()->moveLayerToTop(m_confirmDialog);
+    return true;
 }
 
 void BackgroundLayer::hideDialog() {
@@ -559,14 +567,16 @@ void BackgroundLayer::hideDialogOnOK() {
     else
         hideBackgroundCover();
     m_panel = dialog->getParentLayer();
-    popOut(dialog, {removal(m_confirmDialog)});
+    // A closing dialog is no longer up: the next one may open while this one pops out.
+    m_confirmDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
 }
 
-void BackgroundLayer::showBuyDialog(int item) {
-    if (switching()) return;
+bool BackgroundLayer::showBuyDialog(int item) {
+    if (switching()) return false;
     if (!m_buyDialog) {
         m_buyDialog = BuyDialogLayer::create();
-        if (!m_buyDialog) return;
+        if (!m_buyDialog) return false;
         addChild(m_buyDialog, 25);
     }
     centre(m_buyDialog);
@@ -576,6 +586,7 @@ void BackgroundLayer::showBuyDialog(int item) {
     m_buyDialog->setItembyIndex(item);
     m_buyDialog->setParentLayer(m_panel);
     m_panel = PANEL_BUY_DIALOG;
+    return true;
 }
 
 void BackgroundLayer::hideBuyDialog() {
@@ -588,8 +599,11 @@ void BackgroundLayer::hideBuyDialog() {
 
 void BackgroundLayer::hideBuyDialogOnOK() {
     if (!m_buyDialog) return;
-    m_panel = m_buyDialog->getParentLayer();
-    popOut(m_buyDialog, {removal(m_buyDialog)});
+    BuyDialogLayer* dialog = m_buyDialog;
+    m_panel = dialog->getParentLayer();
+    // A closing dialog is not reused: the next pack dialog is a new one.
+    m_buyDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
 }
 
@@ -617,7 +631,10 @@ void BackgroundLayer::hideWeaponEquip() {
 
 void BackgroundLayer::hideWeaponEquipOnUnlock() {
     if (!m_weaponEquipLayer) return;
-    popOut(m_weaponEquipLayer, {removal(m_weaponEquipLayer)});
+    WeaponEquipLayer* dialog = m_weaponEquipLayer;
+    // A closing dialog is not reused: the next one is a new one.
+    m_weaponEquipLayer = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
     m_panel = PANEL_WEAPON;
 }
@@ -1083,7 +1100,11 @@ void BackgroundLayer::backButtonClicked() {
             hideDailyTasks();
             break;
         case PANEL_CONFIRM_DIALOG:
-            hideDialog();
+            // As Cancel does, its continuation included (it turns the opener's list back on).
+            if (m_confirmDialog)
+                m_confirmDialog->cancel();
+            else
+                hideDialog();
             break;
         case PANEL_WEAPON_EQUIP:
             hideWeaponEquip();

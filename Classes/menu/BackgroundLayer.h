@@ -159,11 +159,13 @@ public:
     void switchToSlot();
     void showRank2();
     void hideRank2();
-    void showDialog(const char* text, int costType, int price, engine::Ref* target, engine::SEL_CallFunc onOK,
+    // Both report whether the dialog opened (they are dropped while the hub switches, and
+    // showDialog while a confirm dialog is up): a caller turns its list off only then.
+    bool showDialog(const char* text, int costType, int price, engine::Ref* target, engine::SEL_CallFunc onOK,
                     bool coverOn, engine::SEL_CallFunc onCancel);
     void hideDialog();
     void hideDialogOnOK();
-    void showBuyDialog(int item);
+    bool showBuyDialog(int item);
     void hideBuyDialog();
     void hideBuyDialogOnOK();
     void showWeaponEquip(int gunId);
@@ -401,6 +403,8 @@ private:
     void removePanel(T*& panel);
     template <class T>
     engine::FiniteTimeAction* removal(T*& panel);
+    // The removal of a panel whose pointer was cleared when it began to close.
+    static engine::FiniteTimeAction* removalOf(engine::Node* node);
     // The usual popup: cover, bars out, pop-in, panel value.
     template <class T>
     void openPopup(T*& popup, T* (*make)(), int z, int panel);

@@ -240,7 +240,7 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
                                "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
                                "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
                                shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 512 167\nwait 10\nshot " +
+                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 455 53\nwait 10\nshot " +
                                shot["battle"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -258,7 +258,7 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
-    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
     // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
@@ -402,7 +402,7 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
 // the lower right, and a point of the battle that is neither.
 constexpr const char* TAP_MARKER = "tap 237 252";
 constexpr const char* TAP_ACCEPT = "tap 757 133";
-constexpr const char* TAP_START = "tap 512 167";
+constexpr const char* TAP_START = "tap 455 53";
 constexpr const char* ON_THE_GUN = "900 100";
 constexpr const char* ASIDE = "200 560";
 // Half the design size: the same battle in a quarter of the pixels.

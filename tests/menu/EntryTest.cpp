@@ -54,7 +54,7 @@ protected:
         // No draw starts a special offer unless a test says so.
         Utils::setRandomSource([] { return 2147483647L; });
         WallClock::setSource([this] { return m_wallNow; });
-        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()) +
                       "/zombies/index.php");
     }
     void TearDown() override {
@@ -354,7 +354,7 @@ TEST_F(EntryTest, TheWeaponPanelLeadsTheEquipTutorialOn) {
     frames(15);
     EXPECT_EQ(guideName(), "Guide07Ammo");
     ASSERT_NE(h->getWeaponLayer(), nullptr);
-    EXPECT_TRUE(h->getWeaponLayer()->wasCalled("disableGunListTouch"));
+    EXPECT_FALSE(h->getWeaponLayer()->isGunListTouchEnabled());
 }
 
 }  // namespace
