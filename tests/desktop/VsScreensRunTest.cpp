@@ -104,6 +104,34 @@ protected:
             {"battle_server_fallback_host", host}}.dump();
     }
     std::string shot(const std::string& name) const { return m_shots + "/" + name + ".png"; }
+    // A script beside this file run on the data folder, its SHOTS standing for `shots`; `lastLine`,
+    // when given, ends the script after the first line that holds it.
+    ProgramRun runScript(const std::string& name, const std::string& shots, std::vector<std::string> args,
+                         const std::string& lastLine = "") {
+        std::string script = readFile(std::string(BC_SOURCE_DIR) + "/tests/desktop/" + name);
+        if (!lastLine.empty()) {
+            const std::size_t at = script.find(lastLine);
+            if (at != std::string::npos) script = script.substr(0, script.find('\n', at) + 1) + "quit\n";
+        }
+        for (std::size_t at = script.find("SHOTS"); at != std::string::npos; at = script.find("SHOTS", at))
+            script.replace(at, 5, shots);
+        fs::create_directories(shots);
+        const std::string path = m_dir.file("script.txt");
+        std::ofstream(path) << script;
+        for (const char* arg : {"--headless", "--seed", "7", "--script"})
+            args.emplace_back(arg);
+        args.push_back(path);
+        args.emplace_back("--data-dir");
+        args.push_back(m_data);
+        return runProgram(BC_RUNNER, args, m_dir.file("run.out"));
+    }
+    // A whole number of the stored profile, `fallback` when the key is not stored.
+    int storedInt(const std::string& key, int fallback) const {
+        std::ifstream in(m_data + "/preferences.json");
+        const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+        if (!stored.is_object() || !stored["values"].contains(key)) return fallback;
+        return stored["values"][key].value("value", fallback);
+    }
 
     testing_support::TempDir m_dir;
     std::string m_data;
@@ -145,6 +173,54 @@ TEST_F(VsScreensRunTest, EveryVsScreenOnTheLocalServer) {
     EXPECT_GT(changedShare(shot("reward_before"), shot("reward_after"), 310, 250, 320, 30), 0.05);
     EXPECT_GT(changedShare(shot("rank_weekly"), shot("rank_world"), 420, 250, 200, 200), 0.05);
     EXPECT_GT(changedShare(shot("mail_mine"), shot("mail_read"), 300, 250, 400, 150), 0.2);
+}
+
+// The battle's id in a log line "<prefix>{"battleid":"<id>"}", empty without one.
+std::string battleIdAfter(const std::string& output, const std::string& prefix) {
+    const std::size_t at = output.find(prefix + "{\"battleid\":\"");
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + prefix.size() + 13;
+    return output.substr(from, output.find('"', from) - from);
+}
+
+// A match on a battle server with nothing of the level and scene stored that makes no opponent up:
+// the matching box gives way to the no-opponent box, which a touch closes; no energy is paid.
+TEST_F(VsScreensRunTest, WithoutAnOpponentTheMatchingBoxGivesWayToTheNoOpponentBox) {
+    const std::string shots = m_dir.file("alone");
+    const ProgramRun run = runScript("vs_no_opponent_script.txt", shots, {"--no-bootstrap"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(battleIdAfter(run.output, "[ReportManager] match report: "), "null");
+    const std::string matching = shots + "/matching.png", alone = shots + "/no_opponent.png",
+                      closed = shots + "/after_no_opponent.png";
+    // The box's two lines fill its middle, where the matching box has its spinner and caption.
+    EXPECT_GT(changedShare(matching, alone, 250, 225, 520, 80), 0.05);
+    EXPECT_GT(changedShare(alone, closed, 250, 225, 520, 80), 0.05);
+    EXPECT_EQ(storedInt("prefs_key_current_stamina", 30), 30);
+}
+
+// Two VS battles on one data folder. The first, against the generated opponent, lasts long enough
+// to be uploaded and pays the energy once; the second (loose, so the scene it draws does not
+// matter) is matched with that upload, and its window replays the player's own first battle.
+TEST_F(VsScreensRunTest, TheSecondBattlesWindowReplaysThePlayersFirst) {
+    const std::string first = m_dir.file("first"), second = m_dir.file("second");
+    const ProgramRun run1 = runScript("vs_battle_script.txt", first, {"--size", "512x307"});
+    ASSERT_EQ(run1.exitCode, 0) << run1.output;
+    const std::string generated = battleIdAfter(run1.output, "[ReportManager] match report: ");
+    const std::string uploaded = battleIdAfter(run1.output, "[ReportManager] upload report: ");
+    EXPECT_EQ(generated.size(), 32u) << run1.output;
+    ASSERT_EQ(uploaded.size(), 32u) << "the first battle was uploaded";
+    EXPECT_NE(uploaded, generated);
+    EXPECT_EQ(storedInt("prefs_key_current_stamina", -1), 30 - 10) << "the start's cost, once";
+    for (const char* name : {"vs_entry", "loadout", "matching", "battle_start", "battle", "back_on_the_map"})
+        EXPECT_TRUE(fs::exists(first + "/" + name + ".png")) << name;
+
+    const ProgramRun run2 =
+        runScript("vs_battle_script.txt", second, {"--size", "512x307", "--loose"}, "shot SHOTS/battle.png");
+    ASSERT_EQ(run2.exitCode, 0) << run2.output;
+    EXPECT_EQ(battleIdAfter(run2.output, "[ReportManager] match report: "), uploaded);
+    // The window (the top-right 150 x 78 pixels at half size) moves with the replayed battle: its
+    // zombies walk and the opponent's counts change, where a frozen game over would change nothing.
+    EXPECT_GT(changedShare(second + "/battle_start.png", second + "/battle.png", 362, 0, 150, 78), 0.008);
 }
 
 }  // namespace
