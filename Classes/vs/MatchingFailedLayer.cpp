@@ -2,10 +2,10 @@
 
 #include "engine/base/Create.h"
 #include "engine/labels/LabelBMFont.h"
+#include "frame/FontConstant.h"
 #include "frame/LayoutUtil.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuText.h"
-#include "vs/VsLabels.h"
 
 MatchingFailedLayer* MatchingFailedLayer::create() {
     return engine::createWithInit<MatchingFailedLayer>();
@@ -18,7 +18,10 @@ bool MatchingFailedLayer::init() {
     setContentText(MenuText::get("matching_failed"));
     LayoutUtil::layoutParentTop(own, 0.f, -10.f);
     own->setVisible(false);
-    m_message = VsLabels::bitmap(MenuText::get("matching_failed"));
+    // Centred, so a text of two lines stands in the middle of the box.
+    m_message =
+        engine::LabelBMFont::create(MenuText::get("matching_failed"), FontConstant::BMFONT_VURUVA_2014, 0.f,
+                                    engine::TextHAlignment::CENTER);
     if (!m_message) return false;
     own->getParent()->addChild(m_message);
     LayoutUtil::layoutParentBottom(m_message, 0.f, 15.f);

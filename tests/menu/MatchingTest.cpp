@@ -150,6 +150,10 @@ TEST_F(MatchingTest, EachResultLeadsOn) {
         EXPECT_EQ(hub()->getPanel(), PANEL_MATCHING_FAILED);
         EXPECT_EQ(box->getMessageLabel()->getString(), MenuText::get(c.text));
         EXPECT_FALSE(box->getTextLabel()->isVisible()) << "never both texts";
+        // The text stays inside the box, on as many lines as it needs.
+        const engine::Node* frame = box->getMessageLabel()->getParent()->getParent();
+        EXPECT_LE(box->getMessageLabel()->getContentSize().width * box->getMessageLabel()->getScaleX(),
+                  frame->getContentSize().width);
         EXPECT_TRUE(back());
         settle();
         EXPECT_EQ(hub()->getMatchingFailedLayer(), box) << "Back is consumed";
