@@ -10,6 +10,7 @@ public:
     void initGuide() override { buildStep(GT_NAME); }
     bool onTouchBegan(engine::Touch* touch) override;
 
-    // Set when the name box was touched through the step; the name dialog clears it.
+    // Set when the name box was touched through the step; the name popup clears it when it closes
+    // or sends.
     static inline bool s_isClicked = false;
 };
