@@ -664,8 +664,9 @@ protected:
                "tap 965 305\nwait 30\n" + shot("grenade.png") +
                "wait 300\ntap 500 300\nwait 5\ntap 500 300\nwait 40\n" + shot("before_switch.png") +
                "tap 95 446\nwait 30\n" + shot("switch.png") +
-               // Hurt by the zombies that came on: a kit.
-               "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") +
+               // Hurt by the zombies that came on: a kit, once the first-aid step has typed its text
+               // (the battle stands still under it); its host gone 0.5 s after.
+               "wait 1200\n" + shot("hurt.png") + "wait 60\ntap 965 409\nwait 40\n" + shot("kit.png") +
                // The pause button; a tap far from the window's origin lands on the cover and resumes.
                "tap 65 580\nwait 10\n" + shot("paused.png") + "tap 1000 600\nwait 10\n" +
                shot("resumed.png") + "quit\n";
