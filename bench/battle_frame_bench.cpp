@@ -2,8 +2,8 @@
 // the first mission started as the hub starts it, built by GameScene::scene() behind its loading
 // screen, then 60 zombies of the mission on the road and the gun firing. With the null renderer
 // (the game's and the engine's work, reported as a share of the 16.7 ms frame budget) and with the
-// offscreen SDL renderer (drawing 1024 x 614 pixels as well); and the largest entry of the loading
-// list, loaded once.
+// offscreen SDL renderer (drawing 1024 x 614 pixels as well), each also with the first lesson
+// step up; and the largest entry of the loading list, loaded once.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -38,6 +38,7 @@
 #include "engine/textures/TextureCache.h"
 #include "frame/SignalDispatcher.h"
 #include "jni/NativeEntryPoints.h"
+#include "menu/guide/GuideGame01Aim.h"
 #include "platform/JavaBackend.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -165,14 +166,27 @@ private:
     std::size_t m_nextPrototype = 0;
 };
 
-void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
+// With `aimStep` the lesson's first step is up over the battle (hand, pulsing marker, its text
+// typing: a new one replaces it, outside the timing, once the text is complete).
+void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer, bool aimStep = false) {
     BattleFixture battle(std::move(renderer));
     if (!battle.scene()) {
         state.SkipWithError("the battle was not built");
         return;
     }
+    GuideGameBaseLayer* step = nullptr;
     double seconds = 0.0;
     for (auto _ : state) {
+        if (aimStep && (!step || !step->isTyping())) {
+            state.PauseTiming();
+            if (step) step->removeFromParent();
+            step = GuideGame01Aim::create();
+            step->setAnchorPoint(Vec2(0.f, 0.f));
+            step->setPosition(0.f, 0.f);
+            battle.scene()->addChild(step, GameScene::Z_GUIDE);
+            step->showGuide();
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
         battle.step();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -193,6 +207,16 @@ void BM_BattleFrameOffscreen(benchmark::State& state) {
     runBattleFrames(state, SdlOffscreenRenderer::create(1024, 614));
 }
 BENCHMARK(BM_BattleFrameOffscreen)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameWithAimStepNullRenderer(benchmark::State& state) {
+    runBattleFrames(state, std::make_unique<NullRenderer>(), true);
+}
+BENCHMARK(BM_BattleFrameWithAimStepNullRenderer)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameWithAimStepOffscreen(benchmark::State& state) {
+    runBattleFrames(state, SdlOffscreenRenderer::create(1024, 614), true);
+}
+BENCHMARK(BM_BattleFrameWithAimStepOffscreen)->Unit(benchmark::kMicrosecond);
 
 // The largest picture behind any entry of the first mission's loading list, loaded and dropped.
 void BM_LargestLoadingEntry(benchmark::State& state) {
