@@ -151,9 +151,12 @@ TEST_F(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartThroughTheFirstBattle) {
         "tap 85 511\nwait 60\n" + shotStep("mission_npc") + NEXT + "wait 30\n" + shotStep("marker") +
         "tap 237 252\nwait 40\n" + shotStep("briefing") + "tap 757 133\nwait 40\n" + shotStep("loadout") +
         "tap 455 53\nwait 25\n" + shotStep("block") +
+        // Taps outside the aim step's opening: they would take a pre-battle dialogue through,
+        // and the block, or the step, keeps them.
+        "tap 700 450\nwait 5\ntap 700 450\n" +
         // The battle's lesson: a drag in the aim step's opening, the gun held, a magazine bought
         // once the text is typed, the reload.
-        "wait 90\n" + shotStep("aim") + "drag 300 300 131 201 20\nwait 40\n" + shotStep("fire") +
+        "wait 85\n" + shotStep("aim") + "drag 300 300 131 201 20\nwait 40\n" + shotStep("fire") +
         "hold 900 100 20\nwait 40\n" + shotStep("bullet") + "wait 90\ntap 600 38\nwait 40\n" +
         shotStep("reload") + "wait 60\ntap 985 180\nwait 60\n" + shotStep("free") + "quit\n";
     ASSERT_EQ(run(script), 0) << m_output;
