@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/SignalTerminal.h"
+#include "vs/SingleReport.h"
 
 class ReplayLayer;
 
@@ -26,6 +27,8 @@ public:
     void onSignal(TERMINAL, SIGNAL, engine::Ref*) override {}
     // True once every event has been replayed, or when none was loaded.
     bool isReportOver() const { return true; }
+    // The opponent report's header: a default one without a report.
+    const SingleReport& getBasicInfo() const { return m_header; }
 
     int32_t getHp() const { return m_hp; }
     int32_t getArmor() const { return m_armor; }
@@ -39,4 +42,5 @@ private:
     int32_t m_maxArmor = 0;
     uint8_t m_gunOne = 0;
     uint8_t m_gunTwo = 0;
+    SingleReport m_header;
 };

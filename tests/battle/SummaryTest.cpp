@@ -197,7 +197,8 @@ TEST_F(SummaryTest, WithTheServerDownTheConnectionBoxOpensAndCancelLeavesTheResu
     EXPECT_EQ(onScene<ConnectionErrorMsgBox>(), nullptr);
     EXPECT_TRUE(CmdSender::getInstance()->isIdle());
     EXPECT_FALSE(CmdSender::getInstance()->hasFailedBatch());
-    // The result still takes the player back to the menu.
+    // The result still takes the player back to the menu (the first tap ends its animation).
+    tapAt(1, engine::Vec2(500.f, 300.f));
     tapAt(1, engine::Vec2(500.f, 300.f));
     EXPECT_NE(engine::Director::getInstance()->getNextScene(), nullptr);
 }
