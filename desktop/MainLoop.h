@@ -26,6 +26,8 @@ public:
 
     // The exit code when the game ended itself (the director was ended by the game, not the runner).
     static constexpr int EXIT_GAME_ENDED = 3;
+    // How long `settle` waits for the server requests in flight.
+    static constexpr int SETTLE_LIMIT_SECONDS = 60;
 
     void setScript(Script script);
     // Headless: the seconds of the frame clock (one animation interval per frame drawn). Any
@@ -41,11 +43,13 @@ private:
     bool pollEvents();
     void waitForNextFrame(Uint64 frameStart) const;
 
-    void touchDown(const engine::Vec2& point) override;
-    void touchMove(const engine::Vec2& point) override;
-    void touchUp(const engine::Vec2& point) override;
+    void touchDown(int id, const engine::Vec2& point) override;
+    void touchMove(int id, const engine::Vec2& point) override;
+    void touchUp(int id, const engine::Vec2& point) override;
     void backKey() override;
     bool screenshot(const std::string& file, std::string& error) override;
+    bool typeText(const std::string& text, std::string& error) override;
+    bool settle(std::string& error) override;
 
     engine::SdlRenderer& m_renderer;
     SDL_Window* m_window;

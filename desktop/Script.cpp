@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -62,6 +63,16 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
             return "the points are not four numbers";
         if (!toCount(words[5], 1, step.frames))
             return "\"" + words[5] + "\" is not a frame count of 1 or more";
+    } else if (verb == "down" || verb == "move" || verb == "up") {
+        step.kind = verb == "down"   ? ScriptStep::Kind::DOWN
+                    : verb == "move" ? ScriptStep::Kind::MOVE
+                                     : ScriptStep::Kind::UP;
+        if (!(problem = wants(3, ("a touch id and a point: " + verb + " ID X Y").c_str())).empty())
+            return problem;
+        if (!toCount(words[1], 1, step.id))
+            return "\"" + words[1] + "\" is not a touch id of 1 or more (0 is the mouse's and tap's)";
+        if (!toFloat(words[2], step.from.x) || !toFloat(words[3], step.from.y))
+            return "the point is not two numbers";
     } else if (verb == "back") {
         step.kind = ScriptStep::Kind::BACK;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
@@ -70,11 +81,37 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         if (!(problem = wants(1, "a file name: shot FILE.png")).empty()) return problem;
         if (!endsWith(words[1], ".png")) return "the screenshot \"" + words[1] + "\" must be a .png file";
         step.file = words[1];
+    } else if (verb == "type") {
+        step.kind = ScriptStep::Kind::TYPE;
+        if (args == 0) return "\"type\" takes the text to type: type TEXT";
+    } else if (verb == "settle") {
+        step.kind = ScriptStep::Kind::SETTLE;
+        if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else if (verb == "quit") {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, quit)";
+        return "unknown step \"" + verb +
+               "\" (wait, tap, hold, drag, down, move, up, back, shot, type, settle, quit)";
+    }
+    return std::string();
+}
+
+// A touch is pressed before it moves or is released, and not pressed twice.
+std::string trackTouch(const ScriptStep& step, std::set<int>& down) {
+    const std::string id = std::to_string(step.id);
+    switch (step.kind) {
+        case ScriptStep::Kind::DOWN:
+            if (!down.insert(step.id).second) return "touch " + id + " is down already";
+            break;
+        case ScriptStep::Kind::MOVE:
+            if (!down.count(step.id)) return "touch " + id + " is not down";
+            break;
+        case ScriptStep::Kind::UP:
+            if (!down.erase(step.id)) return "touch " + id + " is not down";
+            break;
+        default:
+            break;
     }
     return std::string();
 }
@@ -86,6 +123,7 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::set<int> down;  // the touch ids pressed and not yet released
     while (std::getline(lines, line)) {
         ++number;
         std::istringstream in(line);
@@ -95,11 +133,19 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
         if (words.empty() || words[0][0] == '#') continue;
         ScriptStep step;
         step.line = number;
-        const std::string problem = parseStep(words, step);
+        std::string problem = parseStep(words, step);
+        if (problem.empty()) problem = trackTouch(step, down);
         if (!problem.empty()) {
             error = name + ":" + std::to_string(number) + ": " + problem;
             out.m_steps.clear();
             return false;
+        }
+        // The text of "type" is the rest of the line after the blank that follows the verb, its
+        // own blanks kept.
+        if (step.kind == ScriptStep::Kind::TYPE) {
+            std::string rest = line.substr(line.find(words[0]) + words[0].size() + 1);
+            if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+            step.text = rest;
         }
         out.m_steps.push_back(step);
     }

@@ -104,9 +104,7 @@ bool BackgroundLayer::addChildItems() {
     m_worldCover = makeCover();
     m_topLayer = TopLayer::create();
     m_bottomLayer = BottomLayer::create();
-    // The name button and its label come with the battle entry; for now an empty node that moves
-    // and hides as the button does.
-    m_nameButton = engine::Node::create();
+    initNamePanel();
     if (!m_hubCover || !m_lotteryCover || !m_weeklyCover || !m_worldCover || !m_topLayer || !m_bottomLayer)
         return false;
     LayoutUtil::fitScreen(m_topLayer);
@@ -264,6 +262,13 @@ void BackgroundLayer::removePanel(T*& panel) {
     node->removeFromParent();
 }
 
+FiniteTimeAction* BackgroundLayer::removalOf(engine::Node* node) {
+    return CallFunc::create([node] {
+        node->removeAllChildren();
+        node->removeFromParent();
+    });
+}
+
 template <class T>
 FiniteTimeAction* BackgroundLayer::removal(T*& panel) {
     T* node = panel;
@@ -388,6 +393,7 @@ void BackgroundLayer::switchToEquip() {
         if (m_multiplayerLayer) popOut(m_multiplayerLayer, {removal(m_multiplayerLayer)});
         hideBackgroundCover();
         showBottom();
+        updateNameTextLayout();
     } else {
         hideMission();
     }
@@ -525,30 +531,13 @@ void BackgroundLayer::hideRank2() {
     setBanner(false);
 }
 
-// The rankings are not fetched yet: the panel opens as the refresh's final callback would open it.
-void BackgroundLayer::refreshRankLists() {
-    if (switching()) return;
-    if (m_rankLayer) return;
-    m_rankLayer = RankLayer2::create();
-    if (!m_rankLayer) return;
-    showBackgroundCover();
-    addChild(m_rankLayer, 21);
-    centre(m_rankLayer);
-    m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(
-        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
-    beginSwitching(POP_TIME);
-    m_panel = PANEL_RANK;
-}
-
 // ---- Dialogs ---------------------------------------------------------------------------------------
 
-void BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
+bool BackgroundLayer::showDialog(const char* text, int costType, int price, engine::Ref* target,
                                  engine::SEL_CallFunc onOK, bool coverOn, engine::SEL_CallFunc onCancel) {
-    if (switching() || m_confirmDialog) return;
+    if (switching() || m_confirmDialog) return false;
     m_confirmDialog = ConfirmDialogLayer::create();
-    if (!m_confirmDialog) return;
+    if (!m_confirmDialog) return false;
     addChild(m_confirmDialog, 24);
     m_confirmDialog->setDialogContent(text ? text : "", costType, price, target, onOK, onCancel);
     centre(m_confirmDialog);
@@ -561,6 +550,7 @@ void BackgroundLayer::showDialog(const char* text, int costType, int price, engi
     m_confirmDialog->setParentLayer(m_panel);
     m_panel = PANEL_CONFIRM_DIALOG;
     UILayerManager::getInstance()->moveLayerToTop(m_confirmDialog);
+    return true;
 }
 
 void BackgroundLayer::hideDialog() {
@@ -577,14 +567,16 @@ void BackgroundLayer::hideDialogOnOK() {
     else
         hideBackgroundCover();
     m_panel = dialog->getParentLayer();
-    popOut(dialog, {removal(m_confirmDialog)});
+    // A closing dialog is no longer up: the next one may open while this one pops out.
+    m_confirmDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
 }
 
-void BackgroundLayer::showBuyDialog(int item) {
-    if (switching()) return;
+bool BackgroundLayer::showBuyDialog(int item) {
+    if (switching()) return false;
     if (!m_buyDialog) {
         m_buyDialog = BuyDialogLayer::create();
-        if (!m_buyDialog) return;
+        if (!m_buyDialog) return false;
         addChild(m_buyDialog, 25);
     }
     centre(m_buyDialog);
@@ -594,6 +586,7 @@ void BackgroundLayer::showBuyDialog(int item) {
     m_buyDialog->setItembyIndex(item);
     m_buyDialog->setParentLayer(m_panel);
     m_panel = PANEL_BUY_DIALOG;
+    return true;
 }
 
 void BackgroundLayer::hideBuyDialog() {
@@ -606,8 +599,11 @@ void BackgroundLayer::hideBuyDialog() {
 
 void BackgroundLayer::hideBuyDialogOnOK() {
     if (!m_buyDialog) return;
-    m_panel = m_buyDialog->getParentLayer();
-    popOut(m_buyDialog, {removal(m_buyDialog)});
+    BuyDialogLayer* dialog = m_buyDialog;
+    m_panel = dialog->getParentLayer();
+    // A closing dialog is not reused: the next pack dialog is a new one.
+    m_buyDialog = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
 }
 
@@ -635,7 +631,10 @@ void BackgroundLayer::hideWeaponEquip() {
 
 void BackgroundLayer::hideWeaponEquipOnUnlock() {
     if (!m_weaponEquipLayer) return;
-    popOut(m_weaponEquipLayer, {removal(m_weaponEquipLayer)});
+    WeaponEquipLayer* dialog = m_weaponEquipLayer;
+    // A closing dialog is not reused: the next one is a new one.
+    m_weaponEquipLayer = nullptr;
+    popOut(dialog, {removalOf(dialog)});
     hideBackgroundCover();
     m_panel = PANEL_WEAPON;
 }
@@ -707,6 +706,7 @@ void BackgroundLayer::hideNameLayer() {
     closePopup(m_nameLayer, {CallFunc::create([this] {
                    if (!Player::isBattleGuideFinished()) showGuide(nullptr, GT_BATTLE_SELECT);
                })});
+    updateNameTextLayout();
 }
 
 void BackgroundLayer::hideMultiLockedLayer() {
@@ -789,6 +789,7 @@ void BackgroundLayer::showMultiplayer() {
 void BackgroundLayer::hideMultiplayer() {
     if (switching()) return;
     closePopup(m_multiplayerLayer);
+    updateNameTextLayout();
     setBanner(false);
 }
 
@@ -802,6 +803,7 @@ void BackgroundLayer::hideMultiPlayerOnOK() {
     hideBackgroundCover();
     showTop();
     showBottom();
+    updateNameTextLayout();
     m_panel = PANEL_MAP;
 }
 
@@ -937,7 +939,8 @@ void BackgroundLayer::showWeeklyRewardLayer(int rank, int reward) {
     const bool banner = !Player::isPaid() && GameData::s_isAdLoaded.load();
     centre(m_weeklyRewardLayer, banner ? NO_BANNER_SHIFT : 0.f);
     popIn(m_weeklyRewardLayer);
-    beginSwitching(POP_TIME);
+    // The world popup may follow on top once this one is in.
+    beginSwitchingThen(POP_TIME, [this] { rankLayerWeeklyWorldRewardCallback(); });
     m_panel = PANEL_WEEKLY_REWARD;
 }
 
@@ -1092,7 +1095,11 @@ void BackgroundLayer::backButtonClicked() {
             hideDailyTasks();
             break;
         case PANEL_CONFIRM_DIALOG:
-            hideDialog();
+            // As Cancel does, its continuation included (it turns the opener's list back on).
+            if (m_confirmDialog)
+                m_confirmDialog->cancel();
+            else
+                hideDialog();
             break;
         case PANEL_WEAPON_EQUIP:
             hideWeaponEquip();
@@ -1179,28 +1186,4 @@ void BackgroundLayer::weaponBack() {
     showBottom();
     m_panel = PANEL_MAP;
     if (!Player::isGuideMissionFinished()) launchGuide(GT_MISSION_NPC);
-}
-
-// ---- Not built yet ----------------------------------------------------------------------------------
-
-void BackgroundLayer::multiplayerCallback(engine::Ref*) {
-    engine::log(TAG, "the battle entry is not built yet");
-}
-
-void BackgroundLayer::registerUser(ACTION_AFTER_REGISTER action) {
-    m_afterRegister = action;
-    engine::log(TAG, "the registration is not built yet (then %d)", static_cast<int>(action));
-}
-
-void BackgroundLayer::isServerAccessibleCallback(bool reachable) {
-    engine::log(TAG, reachable ? "Accessible" : "not Accessible");
-    if (reachable) {
-        if (m_networkCheckPending) {
-            m_networkCheckPending = false;
-            showGuide(nullptr, GT_BATTLE);
-        }
-        return;
-    }
-    m_backKeyBlocked = false;
-    m_networkCheckPending = false;
 }

@@ -93,6 +93,7 @@ void IAPManager::purchaseItem(const std::string& productId) {
     }
     // Recorded before the store is asked: its answer may come at any time after.
     PendingPurchases::add(productId);
+    m_started.insert(productId);
     if (!purchaseItemJNI(productId)) {
         engine::log(TAG, "purchase of %s not started: the store cannot be reached", productId.c_str());
         NativeCallQueue::getInstance()->post([productId] { getInstance()->cancelBuy(productId); });
@@ -109,7 +110,11 @@ void IAPManager::buyByItemIdx(int index) {
 }
 
 int IAPManager::calcBuyIndexByAmount(int type, int amount) const {
-    const float rate = static_cast<float>(DiscountManager::getInstance()->getDiscountRate(DISCOUNT_PACKS));
+    // What buyByItemIdx will credit: the bonus only under the special-offer ids, so a pack chosen
+    // outside the offer always covers the amount.
+    DiscountManager* discounts = DiscountManager::getInstance();
+    const float rate =
+        discounts->isSpecialOfferOn() ? static_cast<float>(discounts->getDiscountRate(DISCOUNT_PACKS)) : 0.f;
     for (int i = 0; i < IAPData::ITEM_COUNT; ++i) {
         if (IAPData::ITEM_TYPES[i] != type) continue;
         const float withBonus = static_cast<float>(IAPData::ITEM_COUNTS[i]) * (1.f + rate / 100.f);
@@ -130,6 +135,7 @@ void IAPManager::onBuy(const std::string& productId) {
                     productId.c_str());
         return;
     }
+    answered(productId);
     engine::log(TAG, "purchase of %s completed", productId.c_str());
     creditPack(productId) || revive(productId) || creditGift(productId) || creditVip(productId);
     resumeInterruptedPurchase();
@@ -142,6 +148,7 @@ void IAPManager::cancelBuy(const std::string& productId) {
         engine::log(TAG, "cancellation of \"%s\" ignored: no purchase of it is open", productId.c_str());
         return;
     }
+    answered(productId);
     engine::log(TAG, "purchase of %s cancelled", productId.c_str());
     if (productId == IAPData::REVIVAL) SignalDispatcher::send(TERM_SYSTEM, TERM_GAME, SIG_PURCHASE_CANCEL);
 }
@@ -208,6 +215,11 @@ bool IAPManager::revive(const std::string& productId) {
                                                 Player::getMissionCount(), JniUtils::getDeviceID(),
                                                 referrer(), GameData::getDataVersion(), Player::getLevel());
     return true;
+}
+
+void IAPManager::answered(const std::string& productId) {
+    const auto it = m_started.find(productId);
+    if (it != m_started.end()) m_started.erase(it);
 }
 
 void IAPManager::resumeInterruptedPurchase() {

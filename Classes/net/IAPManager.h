@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 class GiftSuperLayer;
@@ -52,10 +53,16 @@ public:
     // Starts the store purchase; the result arrives later. An id outside the catalogue is refused
     // (logged). When the store cannot be reached the purchase ends as cancelled in the next frame.
     void purchaseItem(const std::string& productId);
+    // Whether a purchase started in this run still waits for the store's answer. Screens start no
+    // second real-money purchase meanwhile (one store dialog at a time).
+    bool isWaitingForStore() const { return !m_started.empty(); }
+    // Forgets the purchases started so far, as a new run of the program would (tests).
+    void forgetStartedPurchases() { m_started.clear(); }
     // Pack 0-7, under its special-offer id while the special offer runs.
     void buyByItemIdx(int index);
-    // The first pack of the currency kind (0 cash, 1 diamonds) whose amount with the pack bonus
-    // exceeds `amount`; -1 when none does.
+    // The first pack of the currency kind (0 cash, 1 diamonds) whose credit exceeds `amount`: its
+    // catalogue amount, with the pack bonus while the special offer runs (when buyByItemIdx buys
+    // the special id); -1 when none does.
     int calcBuyIndexByAmount(int type, int amount) const;
 
     // The store's results.
@@ -80,8 +87,11 @@ private:
     bool creditVip(const std::string& productId);
     bool revive(const std::string& productId);
     void resumeInterruptedPurchase();
+    void answered(const std::string& productId);
 
     int m_loadingStatus = LOADING_STATUS_NONE;
     int m_paymentStatus = PAYMENT_STATUS_NONE;
     std::unique_ptr<IAPData> m_data;
+    // The products of the purchases started in this run and not answered yet.
+    std::multiset<std::string> m_started;
 };

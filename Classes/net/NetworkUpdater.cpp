@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/LocalizationManager.h"
+#include "data/LocalizedText.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -139,8 +139,7 @@ UIMessageBox* NetworkUpdater::createErrorBox(int errorNO) {
             break;
     }
     if (!box) return nullptr;
-    const char* text = LocalizationManager::getInstance()->getLocalizedString(key);
-    box->setContentText(text ? text : key);
+    box->setContentText(LocalizedText::get(key));
     return box;
 }
 

@@ -5,6 +5,8 @@
 
 #include "MenuTest.h"
 #include "data/DiscountManager.h"
+#include "data/GameData.h"
+#include "data/GunData.h"
 #include "data/GunProperty.h"
 #include "data/LocalizationManager.h"
 #include "data/Player.h"
@@ -20,6 +22,8 @@
 #include "menu/ShopLayer.h"
 #include "menu/TopLayer.h"
 #include "menu/WeaponLayer.h"
+#include "net/CmdSender.h"
+#include "net/NetworkUpdater.h"
 #include "net/boxes/UIMessageBox.h"
 #include "vs/MailListLayer.h"
 
@@ -97,7 +101,9 @@ TEST_F(BarsTest, TheWeaponButtonOpensOnTheGunOfThePlayersLevel) {
         tapNode(bottom()->getWeaponButton());
         settle();
         ASSERT_NE(hub()->getWeaponLayer(), nullptr);
-        EXPECT_TRUE(hub()->getWeaponLayer()->wasCalled("showGun " + std::to_string(c.shown)));
+        // -1 shows the gun of loadout slot one.
+        const int shown = c.shown >= 0 ? c.shown : GameData::getSelectedGunOne()->getGunID() - 1;
+        EXPECT_EQ(hub()->getWeaponLayer()->getCurrentIndex(), shown);
         EXPECT_FALSE(Player::isWeaponNew()) << "the badge is cleared";
         back();
         settle();
@@ -140,16 +146,23 @@ TEST_F(BarsTest, RankAndMailFollowTheBattleLock) {
         EXPECT_EQ(lockedBox(), nullptr);
     }
 
+    // The commands sent are all there is to see: no game server answers here.
+    const auto firstCommand = [] {
+        const JsonNode& cmds = CmdSender::getInstance()->getEnvelope()["cmds"];
+        return cmds.is_array() && !cmds.empty() ? cmds[0].value("cmd", "") : std::string();
+    };
     Player::addBossCount();
     tapNode(bottom()->getRankButton());
-    settle();
-    EXPECT_TRUE(logged("the registration is not built yet (then 0)"));
+    EXPECT_EQ(firstCommand(), "register");
     EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
+    CmdSender::getInstance()->reset();
+    NetworkUpdater::getInstance()->removeWaitingPane();
     Player::setPlayerID("1001");
     tapNode(bottom()->getRankButton());
-    settle();
-    EXPECT_EQ(hub()->getPanel(), PANEL_RANK);
-    back();
+    // The rankings are fetched first; the panel opens when they come.
+    EXPECT_EQ(firstCommand(), "getLastWeekWorldRank");
+    CmdSender::getInstance()->reset();
+    NetworkUpdater::getInstance()->removeWaitingPane();
     settle();
     tapNode(bottom()->getMailButton());
     settle();

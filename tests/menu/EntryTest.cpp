@@ -14,6 +14,7 @@
 #include "data/WallClock.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/labels/LabelBMFont.h"
 #include "frame/JsonHelper.h"
 #include "frame/Preferences.h"
 #include "frame/Settings.h"
@@ -53,7 +54,7 @@ protected:
         // No draw starts a special offer unless a test says so.
         Utils::setRandomSource([] { return 2147483647L; });
         WallClock::setSource([this] { return m_wallNow; });
-        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()) +
                       "/zombies/index.php");
     }
     void TearDown() override {
@@ -155,10 +156,14 @@ TEST_P(FirstChoiceTest, ShowsOneThingFirst) {
     EXPECT_EQ(h->getDiscountLayer() != nullptr, c.panel == PANEL_DISCOUNT);
     EXPECT_EQ(h->getLoginBonusLayer() != nullptr, c.panel == PANEL_LOGIN_BONUS);
     EXPECT_EQ(h->getRateLayer() != nullptr, c.panel == PANEL_RATE);
-    if (c.panel == PANEL_DISCOUNT) EXPECT_TRUE(h->getDiscountLayer()->wasCalled("create true true"));
-    if (c.panel == PANEL_LOGIN_BONUS)
-        EXPECT_TRUE(h->getLoginBonusLayer()->wasCalled("showBonus " +
-                                                       std::to_string(Player::getConsecutiveCount() - 1)));
+    // The special offer's own poster, and the card of today's streak day lit.
+    if (c.panel == PANEL_DISCOUNT) EXPECT_TRUE(DiscountManager::getInstance()->isSpecialShown());
+    if (c.panel == PANEL_LOGIN_BONUS) {
+        const int day = Player::getConsecutiveCount() - 1;
+        for (int card = 0; card < LoginBonusLayer::CARD_COUNT; ++card)
+            EXPECT_EQ(h->getLoginBonusLayer()->getDayLabel(card)->getOpacity() == LoginBonusLayer::LIT,
+                      card == day);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,11 +266,12 @@ TEST_F(EntryTest, TheFirstStartPansOverTheMapBeforeTheFirstStep) {
     EXPECT_NE(h->getLocker(1), nullptr);
     EXPECT_NE(h->getBlackCloud(1, 0), nullptr);
     EXPECT_EQ(guideName(), "Guide00NPC");
-    // The step stand-in taken away: the tutorials are stored as done and the map is free.
+    // The step stand-in taken away: the hub's tutorials are stored as done; the mission tutorial
+    // waits for the first battle's lesson.
     tap(Vec2(512, 307));
     EXPECT_EQ(guideName(), "");
     EXPECT_FALSE(h->isBackKeyBlocked());
-    EXPECT_TRUE(Player::isGuideMissionFinished());
+    EXPECT_FALSE(Player::isGuideMissionFinished());
     EXPECT_TRUE(Player::isGuideEquipFinished());
 }
 
@@ -351,7 +357,7 @@ TEST_F(EntryTest, TheWeaponPanelLeadsTheEquipTutorialOn) {
     frames(15);
     EXPECT_EQ(guideName(), "Guide07Ammo");
     ASSERT_NE(h->getWeaponLayer(), nullptr);
-    EXPECT_TRUE(h->getWeaponLayer()->wasCalled("disableGunListTouch"));
+    EXPECT_FALSE(h->getWeaponLayer()->isGunListTouchEnabled());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "MenuTest.h"
 #include "battle/BaseMission.h"
+#include "data/GameData.h"
+#include "data/GunData.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
 #include "engine/director/Director.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/MenuItem.h"
 #include "frame/Preferences.h"
 #include "frame/widgets/SimpleQuestionDlg.h"
+#include "gun/UIGun.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/BottomLayer.h"
 #include "menu/BuyDialogLayer.h"
@@ -128,14 +131,16 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getWeaponLayer(); }, 3, false, true, true, PANEL_EQUIP},
         {PANEL_SHOP, "shop", [](H h, const Frames&) { h->switchToShop(false, false); },
          [](H h) -> Node* { return h->getShopLayer(); }, 9, false, true, true, PANEL_MAP},
-        {PANEL_RANK, "rank", [](H h, const Frames&) { h->showRank2(); },
+        // The panel opens at the end of the rankings' batch, here without a server.
+        {PANEL_RANK, "rank", [](H h, const Frames&) { h->refreshRankListsNetworkCallback2(); },
          [](H h) -> Node* { return h->getRankLayer(); }, 21, false, false, false, PANEL_MAP},
         {PANEL_PROFILE, "profile", [](H h, const Frames&) { h->switchToProfile(false); },
          [](H h) -> Node* { return h->getProfileLayer(); }, 4, false, true, true, PANEL_MAP},
         {PANEL_DAILY_TASKS, "daily tasks", [](H h, const Frames&) { h->showDailyTasks(); },
          [](H h) -> Node* { return h->getDailyTasksLayer(); }, 21, true, true, false, PANEL_MAP},
         {PANEL_LOGIN_BONUS, "login bonus", [](H h, const Frames&) { h->showLoginBonus(); },
-         [](H h) -> Node* { return h->getLoginBonusLayer(); }, 23, true, true, false, PANEL_LOGIN_BONUS},
+         // The popup takes the key itself and closes.
+         [](H h) -> Node* { return h->getLoginBonusLayer(); }, 23, true, true, false, PANEL_MAP},
         {PANEL_CONFIRM_DIALOG, "confirm dialog",
          [](H h, const Frames&) { h->showDialog("sure?", 0, 10, nullptr, nullptr, false, nullptr); },
          [](H h) -> Node* { return h->getConfirmDialog(); }, 24, false, false, false, PANEL_MAP},
@@ -173,7 +178,8 @@ std::vector<PanelCase> panelCases() {
         {PANEL_LOTTERY, "lottery", [](H h, const Frames&) { h->showLotteryLayer(); },
          [](H h) -> Node* { return h->getLotteryLayer(); }, 7, false, true, false, PANEL_MAP},
         {PANEL_SETTINGS, "settings", [](H h, const Frames&) { h->switchToSettings(); },
-         [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_SETTINGS},
+         // The popup takes the key itself and closes.
+         [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_MAP},
         {PANEL_WEEKLY_REWARD, "weekly reward", [](H h, const Frames&) { h->showWeeklyRewardLayer(2, 300); },
          [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false,
          PANEL_WEEKLY_REWARD},
@@ -409,32 +415,43 @@ TEST_F(NavigatorTest, RefreshesReachOnlyThePanelsThatAreUp) {
 
     toLoadout(h, runFrames());
     settle();
+    EquipLayer* loadout = h->getEquipLayer();
+    Player::addAid(5);
+    Player::addGrenade(6);
+    Player::addBuf(3, 4);
     h->refreshItembyIndex(8);
     h->refreshItembyIndex(9);
     h->refreshItembyIndex(3);
-    EXPECT_EQ(h->getEquipLayer()->getCalls(),
-              (std::vector<std::string>{"refreshAid", "refreshGrenade", "refreshBuff 3"}));
+    EXPECT_EQ(loadout->getAidCount()->getString(), std::to_string(Player::getAidCount()));
+    EXPECT_EQ(loadout->getGrenadeCount()->getString(), std::to_string(Player::getGrenadeCount()));
+    EXPECT_EQ(loadout->getCountLabel(3)->getString(), "4");
     h->switchToShop(false, false);
     settle();
+    Player::addBuf(4, 2);
     h->refreshItembyIndex(4);  // the shop's row while the shop is up
     EXPECT_TRUE(h->getShopLayer()->wasCalled("refreshBuff 4"));
-    EXPECT_FALSE(h->getEquipLayer()->wasCalled("refreshBuff 4"));
+    EXPECT_EQ(loadout->getCountLabel(4)->getString(), "0");
     back();  // from the shop over the loadout: the loadout again, its items refreshed
     settle();
     EXPECT_EQ(h->getPanel(), PANEL_EQUIP);
-    EXPECT_TRUE(h->getEquipLayer()->wasCalled("refreshAllItems"));
+    EXPECT_EQ(loadout->getCountLabel(4)->getString(), "2");
 
     h->switchFromEquipToWeapon(5);
     settle();
+    WeaponLayer* weapon = h->getWeaponLayer();
+    EXPECT_TRUE(weapon->isWaitingForChange());
+    EXPECT_EQ(weapon->getCurrentIndex(), 5);
+    weapon->disableGunListTouch();
     h->refreshWeapon();
     h->enableGunListTouch();
-    EXPECT_EQ(h->getWeaponLayer()->getCalls(),
-              (std::vector<std::string>{"setWaitingForChange true", "showGun 5", "refreshGunList",
-                                        "refreshGunDisplay", "enableGunListTouch"}));
+    EXPECT_TRUE(weapon->isGunListTouchEnabled());
     h->switchBacktoEquip(9);
     settle();
     EXPECT_EQ(h->getWeaponLayer(), nullptr);
-    EXPECT_TRUE(h->getEquipLayer()->wasCalled("changeGun 9"));
+    // The gun comes back into the box the loadout asked for (box 0 of a new screen).
+    ASSERT_NE(GameData::getSelectedGunOne(), nullptr);
+    EXPECT_EQ(GameData::getSelectedGunOne()->getGunID(), 9);
+    EXPECT_NE(loadout->getShowcase(0), nullptr);
 }
 
 // A purchase credited while the hub is up shows in the bar half a second later.

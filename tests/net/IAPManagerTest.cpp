@@ -33,6 +33,7 @@
 #include "net/platform/NativeCallQueue.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/testing/RecordingJavaBackend.h"
+#include "support/DesktopStoreHost.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "support/TextInbox.h"
@@ -56,9 +57,8 @@ public:
     std::vector<std::thread::id> threads;
 };
 
-// The game on the desktop host: the store ends every purchase as the test says and reports back
-// from its own thread through the activity's native methods; this thread is the rendering
-// thread, which takes the results over in its per-frame hand-over.
+// The game on the desktop host (DesktopStoreHost): the store ends every purchase as the test says;
+// this thread is the rendering thread, which takes the results over in its per-frame hand-over.
 class IAPManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -95,50 +95,15 @@ protected:
         SoundPlayer::setClock(nullptr);
         SoundPlayer::reset();
         engine::AudioEngine::setBackend(nullptr);
-        m_scope.reset();
-        m_host.reset();
+        m_store.stop();
         EngineTest::TearDown();
     }
 
     // A fresh desktop host on the install folder (a new run of the program on the same device).
-    void startHost(const char* result) {
-        m_scope.reset();
-        m_host.reset();
-        platform::DesktopHostConfig config;
-        config.writablePath = m_install.path();
-        config.purchaseResult = result;
-        config.purchaseCallbacks.nativeOnBuy = [this](const std::string& id) {
-            ActivityNatives::onBuy(id);
-            report(id);
-        };
-        config.purchaseCallbacks.nativeCancelBuy = [this](const std::string& id) {
-            ActivityNatives::cancelBuy(id);
-            report(id);
-        };
-        m_host = std::make_shared<platform::DesktopHost>(config);
-        m_scope = std::make_unique<platform::ScopedJavaBackend>(m_host);
-    }
-    void report(const std::string& id) {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        m_asked.push_back(id);
-    }
-    // Waits until the store has answered `count` purchases in all, then runs the hand-over.
-    void awaitStore(std::size_t count) {
-        for (int i = 0; i < 2000 && asked().size() < count; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_EQ(asked().size(), count);
-        NativeCallQueue::getInstance()->runPending();
-    }
-    // A purchase as a screen starts it, answered by the store.
-    void buy(const std::string& productId) {
-        const std::size_t before = asked().size();
-        IAPManager::getInstance()->purchaseItem(productId);
-        awaitStore(before + 1);
-    }
-    std::vector<std::string> asked() {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        return m_asked;
-    }
+    void startHost(const char* result) { m_store.start(result); }
+    void awaitStore(std::size_t count) { m_store.awaitStore(count); }
+    void buy(const std::string& productId) { m_store.buy(productId); }
+    std::vector<std::string> asked() { return m_store.asked(); }
     bool logged(const std::string& part) {
         std::lock_guard<std::mutex> lock(m_logMutex);
         for (const auto& line : m_log)
@@ -160,11 +125,9 @@ protected:
     engine::RefPtr<ZombieDriver> m_driver;  // kept while a test stands in its slot
     engine::RecordingAudioEngine* m_audio = nullptr;
     int64_t m_soundClock = 0;  // far enough apart that no replay gap drops a sound
-    std::shared_ptr<platform::DesktopHost> m_host;
-    std::unique_ptr<platform::ScopedJavaBackend> m_scope;
+    testing_support::DesktopStoreHost m_store{m_install.path()};
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
-    std::vector<std::string> m_asked;
 };
 
 TEST_F(IAPManagerTest, APackIsCreditedWithItsCatalogueAmountOnTheRenderingThreadAndReported) {
@@ -213,7 +176,7 @@ TEST_F(IAPManagerTest, APackIsCreditedWithItsCatalogueAmountOnTheRenderingThread
         EXPECT_EQ(event["product_amount"], c.cash + c.diamonds);
         EXPECT_EQ(event["paid_money"], c.price);
         EXPECT_EQ(event["referer"], "utm_source=test");
-        EXPECT_EQ(event["device_id"], m_host->identity().deviceId);
+        EXPECT_EQ(event["device_id"], m_store.host().identity().deviceId);
     }
 }
 
@@ -251,12 +214,7 @@ TEST_F(IAPManagerTest, ARepeatedDeliveryAndAnUnknownProductAreRefusedAndLogged) 
 
 TEST_F(IAPManagerTest, APurchaseStartedBeforeARestartIsCreditedOnceAfterIt) {
     // The store never answers in this run (the program ends first).
-    m_scope.reset();
-    m_host.reset();
-    platform::DesktopHostConfig silent;
-    silent.writablePath = m_install.path();
-    m_host = std::make_shared<platform::DesktopHost>(silent);
-    m_scope = std::make_unique<platform::ScopedJavaBackend>(m_host);
+    startHost("");
     IAPManager::getInstance()->purchaseItem("coin_600k");
 
     // The next run: the store delivers the purchase it still holds, twice.
@@ -402,6 +360,31 @@ TEST_F(IAPManagerTest, DuringTheSpecialOfferPacksAreBoughtUnderTheirSpecialIdsFo
     WallClock::setSource(nullptr);
 }
 
+// Outside the special offer a pack is bought under its plain id and credits only its catalogue
+// amount, so the pack chosen for a shortfall is one whose bare amount covers it.
+TEST_F(IAPManagerTest, OutsideTheSpecialOfferTheChosenPackCoversTheAmountWithoutTheBonus) {
+    ASSERT_FALSE(DiscountManager::getInstance()->isSpecialOfferOn());
+    const struct {
+        int type;
+        int amount;
+        int index;
+    } cases[] = {{1, 1, 4},     {1, 299, 4},    {1, 300, 5},    {1, 599, 5},     {1, 7999, 7},
+                 {1, 8000, -1}, {0, 149999, 0}, {0, 150000, 1}, {0, 3999999, 3}, {0, 4000000, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IAPManager::getInstance()->calcBuyIndexByAmount(c.type, c.amount), c.index)
+            << c.type << " " << c.amount;
+
+    // What the chosen pack credits covers the shortfall.
+    Preferences::getInstance()->setIntForKey("prefs_key_coins", 0);
+    Player::init();
+    const int index = IAPManager::getInstance()->calcBuyIndexByAmount(1, 299);
+    const std::size_t before = asked().size();
+    IAPManager::getInstance()->buyByItemIdx(index);
+    awaitStore(before + 1);
+    EXPECT_EQ(asked().back(), "diamond_300_1");
+    EXPECT_GT(diamonds(), 299);
+}
+
 TEST_F(IAPManagerTest, AGiftPackGivesWhatTheCatalogueHolds) {
     buy("gift1");
     EXPECT_EQ(Player::getAidCount(), 2 + 3);
@@ -474,6 +457,8 @@ TEST_F(IAPManagerTest, AnOfferWaitingForItsPackResumesTheInterruptedPurchaseAfte
     EXPECT_EQ(diamonds(), 159 + 300 - 160);
     EXPECT_EQ(Player::getAidCount(), 2 + 3);
     EXPECT_EQ(IAPManager::m_pSender, nullptr);
+    // The popup pops out, then goes.
+    frames(20);
     EXPECT_EQ(offer->getParent(), nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(asked().size(), 1u);  // no second store purchase

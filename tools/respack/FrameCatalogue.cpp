@@ -32,7 +32,7 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 6) {
-            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade]]");
+            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade|arrow-up|digits]]");
         }
         FrameDef frame;
         frame.where = line.where();
@@ -77,8 +77,15 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 frame.fill = Fill::FADE;
             else if (look == "ring")
                 frame.fill = Fill::RING;
+            else if (look == "arrow-up")
+                frame.fill = Fill::ARROW_UP;
+            else if (look == "digits")
+                frame.fill = Fill::DIGITS;
             else
-                line.fail("the look after the colour must be blank, fade or ring, not '" + look + "'");
+                line.fail("the look after the colour must be blank, fade, ring, arrow-up or digits, not '" +
+                          look + "'");
+            if (frame.fill == Fill::DIGITS && frame.width % DIGIT_CELLS != 0)
+                line.fail("a digits picture is ten equal cells: its width must be a multiple of 10");
         }
 
         // Two sheets may hold a frame of the same name (the screens that load them never meet);

@@ -14,6 +14,8 @@ enum class Fill {
     BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
     FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
     RING,       // the colour on a thin band along the edges, transparent inside
+    ARROW_UP,   // a triangle of the colour pointing up, under the name, on transparent
+    DIGITS,     // "0" to "9" in ten equal cells side by side, in the colour, on transparent
 };
 
 // One placeholder picture.
@@ -36,10 +38,12 @@ struct FrameDef {
 };
 
 // The frame catalogue: one line per frame,
-//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade | ring] | quadrants]
+//   <name> <atlas base path | -> <width> <height>
+//       [#rrggbb | #rrggbbaa [blank | fade | ring | arrow-up | digits] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;
+    static constexpr int DIGIT_CELLS = 10;
 
     static std::vector<FrameDef> parse(const std::vector<SourceLine>& lines);
 };

@@ -39,10 +39,10 @@
 #include "frame/SoundPlayer.h"
 #include "menu/UIScene.h"
 #include "net/cmd/SumariseCmd.h"
+#include "vs/BasicReport.h"
 #include "vs/BattleMission.h"
 #include "vs/ReplayLayer.h"
 #include "vs/ReportDriver.h"
-#include "vs/ReportRecorder.h"
 
 namespace {
 const char* TAG = "GameScene";
@@ -189,7 +189,7 @@ void GameScene::loadGame() {
     updateDefBar();
 
     if (GameData::isVSGame()) {
-        m_recorder = new ReportRecorder(m_worldNode);
+        m_recorder = new BasicReport(m_worldNode);
         SignalDispatcher::registerTerminal(TERM_REPORT, m_recorder);
     }
     engine::log(TAG, "*** Game::loadGame() done");

@@ -20,6 +20,7 @@ class Scale9Sprite;
 class Scene;
 class Sprite;
 }  // namespace engine
+class BasicReport;
 class BattleResult;
 class Cmd;
 class GameGuideLayer;
@@ -37,7 +38,6 @@ class GamePauseLayer;
 class GameRevivalLayer;
 class ReplayLayer;
 class ReportDriver;
-class ReportRecorder;
 class ShotBullet;
 class WalkPathControlSignal;
 class ZombieView;
@@ -93,7 +93,7 @@ public:
     static const int GIFT_AMOUNT[9];
     // The alert's chain of banners.
     static constexpr int ALERT_BANNERS = 3;
-    // Fog and object heights by scene type.
+    // Where the fogs stand, by scene type; the y also places the gift box and the thrown grenade.
     static const float FOG_X[6];
     static const float FOG_Y[6];
 
@@ -414,7 +414,7 @@ private:
     int m_reviveCount = 0;
     // Once the result flow has begun it is not begun again by a later end signal.
     bool m_resultStarted = false;
-    ReportRecorder* m_recorder = nullptr;  // retained, VS battles only
+    BasicReport* m_recorder = nullptr;  // retained, VS battles only
     ReplayLayer* m_replayLayer = nullptr;
     BattleResult* m_battleResult = nullptr;
     bool m_vsPauseShown = false;

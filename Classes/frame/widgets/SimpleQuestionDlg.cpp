@@ -1,6 +1,6 @@
 #include "frame/widgets/SimpleQuestionDlg.h"
 
-#include "data/LocalizationManager.h"
+#include "data/LocalizedText.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelBMFont.h"
@@ -21,11 +21,6 @@ const engine::Rect BUTTON_CAPS(0.f, 0.f, 153.f, 83.f);
 const engine::Size BUTTON_SIZE(120.f, 61.f);
 constexpr float BUTTON_LABEL_SCALE = 0.77f;
 
-// A missing text shows its key, so a gap in the string table is visible rather than blank.
-std::string localized(const char* key) {
-    const char* text = LocalizationManager::getInstance()->getLocalizedString(key);
-    return text ? text : key;
-}
 }  // namespace
 
 SimpleQuestionDlg* SimpleQuestionDlg::create() {
@@ -83,7 +78,7 @@ ScaleMenuItemSprite* SimpleQuestionDlg::makeButton(engine::SEL_MenuHandler handl
     ScaleMenuItemSprite* button = ScaleMenuItemSprite::create(image, image, this, handler);
     if (!button) return nullptr;
     if (engine::LabelBMFont* label =
-            engine::LabelBMFont::create(localized(textKey), FontConstant::BMFONT_VURUVA_2014)) {
+            engine::LabelBMFont::create(LocalizedText::get(textKey), FontConstant::BMFONT_VURUVA_2014)) {
         label->setScale(BUTTON_LABEL_SCALE);
         button->addChild(label);
         LayoutUtil::layoutParentCenter(label, 0.f, 2.f);
@@ -119,8 +114,7 @@ void SimpleQuestionDlg::cancelButtonCallBack(engine::Ref*) {
     SoundPlayer::play(SND_CLICK, 1, 0);
     if (m_target && m_cancelMember) (m_target->*m_cancelMember)();
     // The quit question stays up: the hub closes it with its own animation.
-    const char* quit = LocalizationManager::getInstance()->getLocalizedString("quit_game");
-    if (quit && m_questionText == quit) return;
+    if (m_questionText == LocalizedText::get("quit_game")) return;
     removeFromParentAndCleanup(true);
 }
 

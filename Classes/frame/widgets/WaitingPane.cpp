@@ -1,6 +1,6 @@
 #include "frame/widgets/WaitingPane.h"
 
-#include "data/LocalizationManager.h"
+#include "data/LocalizedText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
@@ -56,8 +56,7 @@ bool WaitingPane::init() {
         }
     }
 
-    const char* text = LocalizationManager::getInstance()->getLocalizedString(TEXT_KEY);
-    m_textLabel = engine::LabelBMFont::create(text ? text : TEXT_KEY, FontConstant::BMFONT_VURUVA_2014);
+    m_textLabel = engine::LabelBMFont::create(LocalizedText::get(TEXT_KEY), FontConstant::BMFONT_VURUVA_2014);
     if (m_textLabel) {
         m_textLabel->setScale(TEXT_SCALE);
         panel->addChild(m_textLabel);

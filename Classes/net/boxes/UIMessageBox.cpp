@@ -1,6 +1,6 @@
 #include "net/boxes/UIMessageBox.h"
 
-#include "data/LocalizationManager.h"
+#include "data/LocalizedText.h"
 #include "engine/base/Create.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -19,10 +19,6 @@ const engine::Rect PANEL_CAPS(16.f, 16.f, 24.f, 34.f);
 const engine::Size PANEL_SIZE(383.f, 97.f);
 constexpr float CAPTION_DY = 2.f;
 
-std::string localized(const char* key) {
-    const char* text = LocalizationManager::getInstance()->getLocalizedString(key);
-    return text ? text : key;
-}
 }  // namespace
 
 UIMessageBox* UIMessageBox::create() {
@@ -83,7 +79,7 @@ engine::MenuItem* UIMessageBox::addCaptionButton(const char* captionKey, float s
     registerMenuItem(button);
     m_buttons.push_back(button);
     if (engine::LabelBMFont* caption =
-            engine::LabelBMFont::create(localized(captionKey), FontConstant::BMFONT_VURUVA_2014)) {
+            engine::LabelBMFont::create(LocalizedText::get(captionKey), FontConstant::BMFONT_VURUVA_2014)) {
         button->addChild(caption);
         LayoutUtil::layoutParentCenter(caption, 0.f, CAPTION_DY);
     }

@@ -1,0 +1,7 @@
+#include "menu/ShopExtraLayer.h"
+
+#include "engine/base/Create.h"
+
+ShopExtraLayer* ShopExtraLayer::create() {
+    return engine::createWithInit<ShopExtraLayer>();
+}
