@@ -150,6 +150,7 @@ public:
     // The opponent's time, into the VS result when it is up.
     void showReportTime();
     void addBoughtItem(const std::string& item) { m_boughtItems.push_back(item); }
+    const std::vector<std::string>& getBoughtItems() const { return m_boughtItems; }
     void addReviveCount() { ++m_reviveCount; }
     int getGranadeUsedCount() const { return m_grenadesUsed; }
     int getAidUsedCount() const { return m_aidsUsed; }
