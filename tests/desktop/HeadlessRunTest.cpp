@@ -233,23 +233,33 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 // step after the opening pan over the map; the hub once the step is tapped away; the briefing of
 // the first mission, whose marker stands at (237, 252); the loadout; Back to the map; the map
 // dragged; the briefing again from the marker's new place, the loadout, and its start button,
-// which leaves the menu for the battle's loading screen.
+// which leaves the menu for the battle's loading screen; the battle, and the hub after the pause
+// overlay's quit.
 TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
-    const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
-                                            "loadout", "back",     "drag", "battle"};
+    const std::vector<std::string> names = {"cover", "tutorial", "hub",    "briefing", "loadout",
+                                            "back",  "drag",     "battle", "fight",    "after_quit"};
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
     // Each of the hub's tutorial steps on the way (over the briefing and over the loadout) is taken
     // away by a tap in the middle.
     const std::string step = "\ntap 512 307\nwait 10";
-    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" +
-                               step + "\nshot " + shot["briefing"] + "\ntap 757 133\nwait 30" + step +
-                               "\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " + shot["back"] +
-                               "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step +
-                               "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
+    const std::string script =
+        "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+        "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" + step + "\nshot " +
+        shot["briefing"] + "\ntap 757 133\nwait 30" + step + "\nshot " + shot["loadout"] +
+        "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+        "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step + "\ntap 455 53\nwait 10\nshot " +
+        shot["battle"] +
+        // The battle's lesson, step by step: aim, fire, the magazine, the
+        // reload; then the battle runs, and its pause overlay's quit leaves
+        // through the result (a tap ends its bar, the next leaves) for the hub.
+        "\nwait 105\ndrag 300 300 131 201 20\nwait 40\nhold 900 100 20\nwait 40\ntap 600 "
+        "38\nwait 40\ntap 985 180\nwait 40\nshot " +
+        shot["fight"] +
+        "\ntap 65 580\nwait 10\ntap 300 222\nwait 30\ntap 512 307\nwait 10\ntap 512 "
+        "307\nwait 300\nshot " +
+        shot["after_quit"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -274,6 +284,11 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     EXPECT_FALSE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
     // Start: the menu leaves for the battle, behind its loading screen.
     EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
+    // The battle under its night sky once the lesson is over; after the quit the hub, where the
+    // new player's first login bonus waits.
+    const Rgb sky{29, 36, 64}, loginBonus{0x3b, 0x31, 0x28};
+    EXPECT_TRUE(near(meanOf(shot["fight"], 150, 100, 100, 40), sky, 4));
+    EXPECT_TRUE(near(meanOf(shot["after_quit"], 230, 200, 40, 40), loginBonus, 4));
 }
 
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
