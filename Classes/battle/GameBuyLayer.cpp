@@ -45,13 +45,15 @@ void GameBuyLayer::buildButton() {
     engine::Sprite* icon = OverlayParts::sprite(this, "icon_grenade.png");
     engine::Sprite* diamond = OverlayParts::sprite(this, "gold_01.png");
     engine::MenuItemSprite* button =
-        normal && pressed ? engine::MenuItemSprite::create(normal, pressed, this, menu_selector(GameBuyLayer::onBuy))
-                          : nullptr;
+        normal && pressed
+            ? engine::MenuItemSprite::create(normal, pressed, this, menu_selector(GameBuyLayer::onBuy))
+            : nullptr;
     engine::LabelBMFont* aidCount = OverlayParts::label(Utils::itoa(PACK_AMOUNT), 0.67f);
     engine::LabelBMFont* grenadeCount = OverlayParts::label(Utils::itoa(PACK_AMOUNT), 0.67f);
     engine::LabelBMFont* aidPrice = OverlayParts::label("x" + Utils::itoa(AID_PRICE), 0.5f);
     engine::LabelBMFont* grenadePrice = OverlayParts::label("x" + Utils::itoa(GRENADE_PRICE), 0.5f);
-    if (!container || !icon || !diamond || !button || !aidCount || !grenadeCount || !aidPrice || !grenadePrice)
+    if (!container || !icon || !diamond || !button || !aidCount || !grenadeCount || !aidPrice ||
+        !grenadePrice)
         return;
     m_button = button;
     m_aidCount = aidCount;

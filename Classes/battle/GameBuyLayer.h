@@ -49,8 +49,12 @@ public:
 
     int getCategory() const { return m_category; }
     engine::MenuItemSprite* getBuyButton() const { return m_button; }
-    engine::LabelBMFont* getCountLabel(int category) const { return category == 0 ? m_aidCount : m_grenadeCount; }
-    engine::LabelBMFont* getPriceLabel(int category) const { return category == 0 ? m_aidPrice : m_grenadePrice; }
+    engine::LabelBMFont* getCountLabel(int category) const {
+        return category == 0 ? m_aidCount : m_grenadeCount;
+    }
+    engine::LabelBMFont* getPriceLabel(int category) const {
+        return category == 0 ? m_aidPrice : m_grenadePrice;
+    }
 
 protected:
     ~GameBuyLayer() override = default;

@@ -218,10 +218,9 @@ void GameTrialLayer::buy(engine::Ref* sender) {
         return;
     }
     SoundPlayer::play(SND_GUN_UPGRADE, 1, 0);
-    StatisticsManager::getInstance()->onUnlockGun(JniUtils::getDeviceID(), GameData::getDataVersion(),
-                                                  Player::getLevel(), Player::getMissionCount(), gun->getGunID(),
-                                                  gun->isNeedUnlockWithDiamond(), Player::getCoins(),
-                                                  Player::getDiamonds());
+    StatisticsManager::getInstance()->onUnlockGun(
+        JniUtils::getDeviceID(), GameData::getDataVersion(), Player::getLevel(), Player::getMissionCount(),
+        gun->getGunID(), gun->isNeedUnlockWithDiamond(), Player::getCoins(), Player::getDiamonds());
     GameScene* battle = scene();
     if (!battle) return;
     battle->equpTrialGunFormally();
@@ -237,7 +236,8 @@ void GameTrialLayer::openOffer(GunData* gun, engine::Ref* sender) {
     const bool diamonds = gun->isNeedUnlockWithDiamond();
     const int shortfall =
         diamonds ? gun->getUnlockCoin() - Player::getDiamonds() : gun->getUnlockCash() - Player::getCoins();
-    offer->setCurType(offerTypeFor(diamonds, shortfall, rate), this, GiftSuperLayer::GIFT_REQ_GAME_TRIAL, sender);
+    offer->setCurType(offerTypeFor(diamonds, shortfall, rate), this, GiftSuperLayer::GIFT_REQ_GAME_TRIAL,
+                      sender);
     offer->setColor(engine::Color3B(0, 0, 0));
     offer->setOpacity(0);
     addChild(offer, Z_OFFER);

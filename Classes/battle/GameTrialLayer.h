@@ -4,8 +4,8 @@
 
 #include "battle/overlay/GunStarRows.h"
 #include "engine/base/RefPtr.h"
-#include "menu/GiftSuperLayer.h"
 #include "frame/UILayer.h"
+#include "menu/GiftSuperLayer.h"
 
 namespace engine {
 class LabelBMFont;

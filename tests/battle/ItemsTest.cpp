@@ -6,7 +6,6 @@
 #include "battle/BaseMission.h"
 #include "battle/GameBuyLayer.h"
 #include "battle/GameTrialLayer.h"
-#include "frame/widgets/ScaleMenuItemSprite.h"
 #include "battle/Shooter.h"
 #include "battle/ZombieDriver.h"
 #include "battle/gun/GameGun.h"
@@ -23,6 +22,7 @@
 #include "engine/nodes/Sprite.h"
 #include "frame/SignalDispatcher.h"
 #include "frame/widgets/GraySprite.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 
 namespace {
 

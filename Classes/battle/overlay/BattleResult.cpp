@@ -90,8 +90,8 @@ bool BattleResult::init(GameScene* scene) {
     m_winnerMark = OverlayParts::sprite(this, "win.png");
     OverlayParts::blink(m_winnerMark);
 
-    m_content = OverlayParts::picturePanel(this, "Images/ui/profile_content_bg.png", CONTENT_RECT, CONTENT_CAPS,
-                                           engine::Size(520.f, 155.f));
+    m_content = OverlayParts::picturePanel(this, "Images/ui/profile_content_bg.png", CONTENT_RECT,
+                                           CONTENT_CAPS, engine::Size(520.f, 155.f));
     if (m_content) m_content->setScale(PLATE_SCALE);
     m_rankCaption = OverlayParts::label(OverlayParts::format("vs_rank", Player::getBattleRank()), 0.8f);
     m_rankFrame = OverlayParts::panel("scroll_bar_frame.png", FRAME_CAPS, engine::Size(EXP_LENGTH, 24.f));
@@ -147,7 +147,8 @@ void BattleResult::credit(long ownTime, long opponentTime) {
     const int rankBefore = Player::getBattleRank();
     Player::addBattleExp(m_plan.rankExpCredit);
     const bool rankedUp = Player::getBattleRank() > rankBefore;
-    const float newRankShare = static_cast<float>(Player::getCurrentRankExp()) / RANK_EXP_PER_RANK * EXP_LENGTH;
+    const float newRankShare =
+        static_cast<float>(Player::getCurrentRankExp()) / RANK_EXP_PER_RANK * EXP_LENGTH;
     m_bar.start(start, target, rankedUp, newRankShare);
     drawBar(start);
     schedule(schedule_selector(BattleResult::updateExp), EXP_STEP_INTERVAL, engine::REPEAT_FOREVER,

@@ -55,14 +55,16 @@ bool GamePauseLayer::init() {
     for (SwitchButton* button : {m_musicSwitch, m_soundSwitch})
         if (button) button->setScale(0.8f);
 
-    engine::Scale9Sprite* resumeImage = OverlayParts::panel("btn_accept_bg.png", BUTTON_CAPS, engine::Size(86.f, 47.f));
-    engine::Scale9Sprite* quitImage = OverlayParts::panel("btn_accept_bg.png", BUTTON_CAPS, engine::Size(86.f, 47.f));
+    engine::Scale9Sprite* resumeImage =
+        OverlayParts::panel("btn_accept_bg.png", BUTTON_CAPS, engine::Size(86.f, 47.f));
+    engine::Scale9Sprite* quitImage =
+        OverlayParts::panel("btn_accept_bg.png", BUTTON_CAPS, engine::Size(86.f, 47.f));
     if (resumeImage)
         m_resumeButton = ScaleMenuItemSprite::create(resumeImage, resumeImage, this,
                                                      menu_selector(GamePauseLayer::resumeCallback));
     if (quitImage)
-        m_quitButton =
-            ScaleMenuItemSprite::create(quitImage, quitImage, this, menu_selector(GamePauseLayer::quitCallback));
+        m_quitButton = ScaleMenuItemSprite::create(quitImage, quitImage, this,
+                                                   menu_selector(GamePauseLayer::quitCallback));
     m_resumeLabel = OverlayParts::text("resume", 0.6f);
     m_quitLabel = OverlayParts::text("quit", 0.6f);
 
@@ -71,7 +73,8 @@ bool GamePauseLayer::init() {
     m_indicator = OverlayParts::sprite(this, "scroll_bar_indi.png");
     if (m_indicator) m_indicator->setScaleY(0.1f);
     m_indicatorTip = OverlayParts::sprite(this, "scroll_bar_indi_tri.png");
-    for (engine::LabelBMFont* text : {m_musicCaption, m_soundCaption, m_resumeLabel, m_quitLabel, m_sensitivityCaption})
+    for (engine::LabelBMFont* text :
+         {m_musicCaption, m_soundCaption, m_resumeLabel, m_quitLabel, m_sensitivityCaption})
         if (text) text->setColor(TEXT_COLOUR);
 
     if (!addChildItems()) return false;
@@ -83,8 +86,8 @@ bool GamePauseLayer::init() {
 
 bool GamePauseLayer::addChildItems() {
     if (!m_background || !m_content || !m_frame || !m_title || !m_musicCaption || !m_soundCaption ||
-        !m_musicSwitch || !m_soundSwitch || !m_resumeButton || !m_quitButton || !m_resumeLabel || !m_quitLabel ||
-        !m_sensitivityCaption || !m_sliderBar || !m_indicator || !m_indicatorTip)
+        !m_musicSwitch || !m_soundSwitch || !m_resumeButton || !m_quitButton || !m_resumeLabel ||
+        !m_quitLabel || !m_sensitivityCaption || !m_sliderBar || !m_indicator || !m_indicatorTip)
         return false;
     addChild(m_background);
     addChild(m_content);
@@ -159,7 +162,8 @@ void GamePauseLayer::updateBar() {
     const float s = Player::getSensitivity();
     const float inside = barWidth() - 2.f * TOUCH_INSET;
     putIndicator(barLeft() + TOUCH_INSET +
-                 inside * (s - Player::SENSITIVITY_MIN) / (Player::SENSITIVITY_MAX - Player::SENSITIVITY_MIN));
+                 inside * (s - Player::SENSITIVITY_MIN) /
+                     (Player::SENSITIVITY_MAX - Player::SENSITIVITY_MIN));
 }
 
 float GamePauseLayer::sliderX(const engine::Touch* touch, float inset) const {

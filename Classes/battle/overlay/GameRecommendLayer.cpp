@@ -65,7 +65,8 @@ bool GameRecommendLayer::init() {
 
 bool GameRecommendLayer::addChildItems() {
     if (!m_background || !m_closeButton || !m_titlePlate || !m_title || !m_showcase || !m_name ||
-        !m_priceIcon || !m_price || !m_gunPanel || !m_backdrop || !m_statsPanel || !m_buyButton || !m_buyLabel)
+        !m_priceIcon || !m_price || !m_gunPanel || !m_backdrop || !m_statsPanel || !m_buyButton ||
+        !m_buyLabel)
         return false;
     addChild(m_background);
     m_background->addChild(m_gunPanel);
@@ -108,7 +109,8 @@ void GameRecommendLayer::layout() {
 }
 
 void GameRecommendLayer::showGunValue() {
-    if (m_showcase && m_showcase->getGunData()) m_rows.show(GunStarRows::baseRatingsOf(*m_showcase->getGunData()));
+    if (m_showcase && m_showcase->getGunData())
+        m_rows.show(GunStarRows::baseRatingsOf(*m_showcase->getGunData()));
 }
 
 void GameRecommendLayer::checkCallback(engine::Ref*) {

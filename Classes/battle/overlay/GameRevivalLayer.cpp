@@ -43,8 +43,8 @@ bool GameRevivalLayer::init() {
     engine::Scale9Sprite* reviveImage =
         OverlayParts::panel("btn_accept_bg.png", BUTTON_CAPS, engine::Size(190.f, 90.f));
     if (reviveImage)
-        m_reviveButton =
-            ScaleMenuItemSprite::create(reviveImage, reviveImage, this, menu_selector(GameRevivalLayer::revive));
+        m_reviveButton = ScaleMenuItemSprite::create(reviveImage, reviveImage, this,
+                                                     menu_selector(GameRevivalLayer::revive));
     engine::LabelBMFont* reviveLabel = OverlayParts::text("revival", 0.8f);
     if (!m_background || !titlePlate || !title || !m_closeButton || !message || !text || !m_reviveButton ||
         !reviveLabel)

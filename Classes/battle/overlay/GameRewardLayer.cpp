@@ -52,8 +52,7 @@ bool GameRewardLayer::init() {
     m_titlePlate = OverlayParts::sprite(this, "title_bg.png");
     m_title = OverlayParts::text("reward_title");
     if (m_title) m_title->setColor(TITLE_COLOUR);
-    m_closeButton =
-        OverlayParts::closeButton(this, this, menu_selector(GameRewardLayer::closeCallback));
+    m_closeButton = OverlayParts::closeButton(this, this, menu_selector(GameRewardLayer::closeCallback));
     m_panel = OverlayParts::picturePanel(this, "Images/ui/profile_content_bg.png", PANEL_RECT, PANEL_CAPS,
                                          PANEL_SIZE);
     m_divider = OverlayParts::panel("profile_line.png", DIVIDER_CAPS, engine::Size(500.f, 9.f));
@@ -113,8 +112,8 @@ bool GameRewardLayer::addChildItems() {
     const bool unlocks = m_buff >= 0 || m_armour;
     if (!m_background || !m_titlePlate || !m_title || !m_closeButton || !m_panel || !m_divider ||
         !m_rewardCaption || !m_cashIcon || !m_cashLabel || !m_diamondIcon || !m_diamondLabel || !m_freeUses ||
-        !m_unlockCaption || !m_bottomButton || !m_buttonLabel || (unlocks && (!m_rewardIcon || !m_unlockIcon)) ||
-        (m_newGun && !m_showcase))
+        !m_unlockCaption || !m_bottomButton || !m_buttonLabel ||
+        (unlocks && (!m_rewardIcon || !m_unlockIcon)) || (m_newGun && !m_showcase))
         return false;
     addChild(m_background);
     m_background->addChild(m_titlePlate);
@@ -123,9 +122,10 @@ bool GameRewardLayer::addChildItems() {
     m_background->addChild(m_panel);
     m_background->addChild(m_bottomButton);
     m_bottomButton->addChild(m_buttonLabel);
-    for (engine::Node* node : {static_cast<engine::Node*>(m_rewardCaption), static_cast<engine::Node*>(m_cashIcon),
-                               static_cast<engine::Node*>(m_cashLabel), static_cast<engine::Node*>(m_diamondIcon),
-                               static_cast<engine::Node*>(m_diamondLabel)})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_rewardCaption), static_cast<engine::Node*>(m_cashIcon),
+          static_cast<engine::Node*>(m_cashLabel), static_cast<engine::Node*>(m_diamondIcon),
+          static_cast<engine::Node*>(m_diamondLabel)})
         m_panel->addChild(node);
     if (unlocks) m_panel->addChild(m_rewardIcon);
     if (m_buff >= 0) m_panel->addChild(m_freeUses);

@@ -66,7 +66,7 @@ private:
     engine::Sprite* m_rewardIcon = nullptr;  // the unlocked buff's or armour's icon in the reward row
     engine::LabelBMFont* m_freeUses = nullptr;
     engine::LabelBMFont* m_unlockCaption = nullptr;
-    UIGun* m_showcase = nullptr;         // retained; a child only when the gun is new
+    UIGun* m_showcase = nullptr;             // retained; a child only when the gun is new
     engine::Sprite* m_unlockIcon = nullptr;  // the same icon in the unlock row
     ScaleMenuItemSprite* m_bottomButton = nullptr;
     engine::LabelBMFont* m_buttonLabel = nullptr;

@@ -18,8 +18,8 @@ bool GunStarRows::build(engine::Node* owner, engine::Node* panel, const Shape& s
     for (int row = 0; row < ROWS; ++row) {
         const float y = -17.f - 30.f * static_cast<float>(row);
         engine::LabelBMFont* caption = OverlayParts::text(CAPTION_KEYS[row], 0.6f);
-        engine::Scale9Sprite* bar =
-            OverlayParts::panel("profile_progress_bg.png", BAR_CAPS, engine::Size(shape.barWidth, BAR_HEIGHT));
+        engine::Scale9Sprite* bar = OverlayParts::panel("profile_progress_bg.png", BAR_CAPS,
+                                                        engine::Size(shape.barWidth, BAR_HEIGHT));
         if (!caption || !bar) return false;
         caption->setColor(CAPTION_COLOUR);
         panel->addChild(caption);

@@ -36,7 +36,7 @@ const engine::Rect BAR_BACKGROUND_CAPS(5.f, 6.f, 12.f, 12.f);
 const engine::Rect BAR_CAPS(4.f, 4.f, 5.f, 10.f);
 const float LINE_Y[MissionComplete::ROWS] = {-90.f, -160.f, -230.f, -300.f};
 const char* const CAPTION_KEYS[MissionComplete::ROWS] = {nullptr, "mission_kills", "mission_headshots",
-                                                          "mission_rewards"};
+                                                         "mission_rewards"};
 
 std::string vipBadge(int vipLevel) {
     char name[24];
@@ -83,8 +83,8 @@ bool MissionComplete::init(GameScene* scene) {
     m_title = OverlayParts::text(m_won ? "mission_success" : "mission_failed");
     if (m_title) m_title->setColor(TITLE_COLOUR);
 
-    m_content = OverlayParts::picturePanel(this, "Images/ui/profile_content_bg.png", CONTENT_RECT, CONTENT_CAPS,
-                                           engine::Size(520.f, 400.f));
+    m_content = OverlayParts::picturePanel(this, "Images/ui/profile_content_bg.png", CONTENT_RECT,
+                                           CONTENT_CAPS, engine::Size(520.f, 400.f));
     for (int row = 0; row < ROWS; ++row) {
         m_lines[row] = OverlayParts::panel("profile_line.png", LINE_CAPS, engine::Size(500.f, 9.f));
         m_captions[row] = row == 0 ? OverlayParts::label(OverlayParts::format("level", Player::getLevel()))
@@ -92,7 +92,8 @@ bool MissionComplete::init(GameScene* scene) {
     }
     m_barBackground =
         OverlayParts::panel("profile_progress_bg.png", BAR_BACKGROUND_CAPS, engine::Size(EXP_LENGTH, 20.f));
-    m_barNode = OverlayParts::panel("profile_progress.png", BAR_CAPS, engine::Size(MIN_BAR_WIDTH, BAR_HEIGHT));
+    m_barNode =
+        OverlayParts::panel("profile_progress.png", BAR_CAPS, engine::Size(MIN_BAR_WIDTH, BAR_HEIGHT));
 
     credit();
 
@@ -187,12 +188,13 @@ void MissionComplete::reportStatistics() {
         mission ? mission->getHeadShots() : 0, m_plan.shownCash, m_plan.shownDiamonds,
         m_scene ? m_scene->getGranadeUsedCount() : 0, m_scene ? m_scene->getAidUsedCount() : 0,
         Player::getGrenadeCount(), Player::getAidCount(), m_scene ? m_scene->getReviveCount() : 0,
-        Player::getCoins(), Player::getDiamonds(), Player::isPaid(), Player::getPaidCash(), Player::getPaidDiamond());
+        Player::getCoins(), Player::getDiamonds(), Player::isPaid(), Player::getPaidCash(),
+        Player::getPaidDiamond());
 }
 
 bool MissionComplete::addChildItems() {
-    if (!m_dim || !m_background || !m_titlePlate || !m_title || !m_content || !m_barBackground || !m_barNode ||
-        !m_killsValue || !m_headShotsValue || !m_cashValue || !m_cashBonus || !m_diamondValue ||
+    if (!m_dim || !m_background || !m_titlePlate || !m_title || !m_content || !m_barBackground ||
+        !m_barNode || !m_killsValue || !m_headShotsValue || !m_cashValue || !m_cashBonus || !m_diamondValue ||
         !m_diamondBonus || !m_cashIcon || !m_diamondIcon || !m_vipBadge || !m_continueHint)
         return false;
     for (int row = 0; row < ROWS; ++row)

@@ -41,7 +41,8 @@ public:
     // The menu's code after the battle: -1 after a quit; else -2 when the player ended hurt (in
     // an easy mission: not at full hit points, or a first-aid kit or a grenade was used; from
     // difficulty 2: at most two thirds of the hit points left), -1 otherwise.
-    static int exitCode(bool quit, int difficulty, bool fullHp, bool usedAidOrGrenade, float hp, float totalHp);
+    static int exitCode(bool quit, int difficulty, bool fullHp, bool usedAidOrGrenade, float hp,
+                        float totalHp);
 
     const MissionCreditPlan& getPlan() const { return m_plan; }
     const ResultBar& getBar() const { return m_bar; }

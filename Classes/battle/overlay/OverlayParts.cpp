@@ -38,14 +38,16 @@ std::string OverlayParts::format(const char* key, int value) {
     return MenuText::format(key, value);
 }
 
-engine::Scale9Sprite* OverlayParts::panel(const char* frame, const engine::Rect& caps, const engine::Size& size) {
+engine::Scale9Sprite* OverlayParts::panel(const char* frame, const engine::Rect& caps,
+                                          const engine::Size& size) {
     engine::Scale9Sprite* made = Utils::createScale9(frame, caps);
     if (made) made->setContentSize(size);
     return made;
 }
 
-engine::Scale9Sprite* OverlayParts::picturePanel(engine::Node* owner, const char* file, const engine::Rect& rect,
-                                                 const engine::Rect& caps, const engine::Size& size) {
+engine::Scale9Sprite* OverlayParts::picturePanel(engine::Node* owner, const char* file,
+                                                 const engine::Rect& rect, const engine::Rect& caps,
+                                                 const engine::Size& size) {
     ResourceManager::getInstance()->addTexture(owner, file);
     return Utils::createScale9Sprite(file, rect, caps, size);
 }

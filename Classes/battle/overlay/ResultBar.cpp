@@ -42,7 +42,8 @@ void ResultBar::finish() {
     m_done = true;
 }
 
-void ResultBar::draw(engine::Node* bar, float width, float minWidth, float height, float leftX, float middleY) {
+void ResultBar::draw(engine::Node* bar, float width, float minWidth, float height, float leftX,
+                     float middleY) {
     if (!bar) return;
     bar->setContentSize(engine::Size(std::max(width, minWidth), height));
     bar->setScaleX(width < minWidth ? std::max(width, 0.f) / minWidth : 1.f);

@@ -35,7 +35,8 @@ public:
 
     // Draws a nine-slice bar `width` long: never narrower than `minWidth` (a shorter bar is the
     // minimum scaled down sideways), `height` high, its left middle at the point.
-    static void draw(engine::Node* bar, float width, float minWidth, float height, float leftX, float middleY);
+    static void draw(engine::Node* bar, float width, float minWidth, float height, float leftX,
+                     float middleY);
 
 private:
     float m_fullLength;

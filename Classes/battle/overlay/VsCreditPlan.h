@@ -7,7 +7,7 @@ struct VsNumbers {
     int vipLevel = 0;
     bool cashBuff = false;
     bool expBuff = false;
-    float winScale = 1.f;   // the share of the earnings a won battle keeps
+    float winScale = 1.f;    // the share of the earnings a won battle keeps
     float loseScale = 0.4f;  // and a lost one
 };
 
