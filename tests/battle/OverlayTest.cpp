@@ -10,11 +10,13 @@
 #include "battle/GameTrialLayer.h"
 #include "battle/Shooter.h"
 #include "battle/ZombieDriver.h"
+#include "battle/overlay/BattleResult.h"
 #include "battle/overlay/GamePauseLayer.h"
 #include "battle/overlay/GameRecommendLayer.h"
 #include "battle/overlay/GameRevivalLayer.h"
 #include "battle/overlay/GameRewardLayer.h"
 #include "battle/overlay/MissionComplete.h"
+#include "battle/overlay/VsCreditPlan.h"
 #include "battle/scene/GameScene.h"
 #include "battle/view/ZombieView.h"
 #include "data/GameData.h"
@@ -22,17 +24,25 @@
 #include "data/Player.h"
 #include "data/SaveKeys.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/Touch.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "frame/GZipStream.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
 #include "frame/widgets/SwitchButton.h"
 #include "gun/UIGun.h"
 #include "menu/GiftSuperLayer.h"
 #include "menu/UIScene.h"
 #include "net/IAPManager.h"
+#include "vs/BasicReport.h"
+#include "vs/EventType.h"
+#include "vs/ReportDriver.h"
+#include "vs/ReportManager.h"
+#include "vs/ReportStamp.h"
+#include "vs/SingleReport.h"
 
 namespace {
 
@@ -261,6 +271,53 @@ TEST_F(OverlayTest, BackClosesThePurchaseAndTheBattleRunsOn) {
     EXPECT_EQ(childOf<GameBuyLayer>(), nullptr);
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
     EXPECT_FALSE(GameData::getZombieDriver()->isPaused());
+}
+
+// ---- VS result ----
+
+// The opponent's report, downloaded before the battle: it survived `seconds`, and its last event
+// lies far ahead, so its replay runs on past the player's death.
+void downloadReport(const std::string& folder, int seconds) {
+    SingleReport header;
+    header.version = SingleReport::REPORT_VERSION;
+    header.battleTime = static_cast<int16_t>(seconds);
+    header.guns[0] = {GUN_M4, 1, 12, 40};
+    auto report = engine::RefPtr<BasicReport>::adopt(new BasicReport());
+    report->getHeader() = header;
+    report->addStamp(ReportStamp::make(0, EVT_CHANGE_HP, 1000, 300, 100), 0, false);
+    report->addStamp(ReportStamp::make(600000, EVT_SHOOT, 1000, 300, 0), 0, false);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(report->genBinary(bytes));
+    auto stream = GZipStream::open(folder + ReportManager::DOWNLOAD_FILE, GZM_WRITE, BBO_BIG_ENDIAN);
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(stream->writeBytes(bytes.data(), static_cast<unsigned>(bytes.size())));
+    ASSERT_TRUE(stream->close());
+}
+
+// Dead at once against an opponent who lasted no longer: a tie, which wins; the opponent's time
+// shows once its replay is over.
+TEST_F(OverlayTest, AVsTieWinsAndTheOpponentsTimeWaitsForTheReplay) {
+    downloadReport(engine::FileUtils::getInstance()->getWritablePath(), 0);
+    Player::setVipLevel(0);
+    GameData::initBattleMission();
+    ASSERT_NE(startBattle(), nullptr);
+    ReportDriver* replay = GameScene::getReportDriver();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_EQ(replay->getEventCount(), 2u);
+    const int diamonds = Player::getDiamonds();
+    const int rankExp = Player::getBattleExp();
+    die();
+    ASSERT_TRUE(runUntil([&] { return m_scene->getBattleResult() != nullptr; }, 3.f));
+    BattleResult* result = m_scene->getBattleResult();
+    EXPECT_TRUE(BattleResult::getIsWin());
+    EXPECT_EQ(result->getOwnTime()->getString(), "00:00");
+    EXPECT_EQ(Player::getDiamonds(), diamonds + 1);
+    EXPECT_EQ(Player::getBattleExp(), rankExp + VsCreditPlan::WON_RANK_EXP);
+    ASSERT_FALSE(replay->isReportOver());
+    EXPECT_EQ(result->getOpponentTime()->getString(), BattleResult::UNKNOWN_TIME);
+    replay->pause();
+    m_scene->showReportTime();
+    EXPECT_EQ(result->getOpponentTime()->getString(), "00:00");
 }
 
 // ---- level-up reward ----
