@@ -38,6 +38,11 @@ void DesktopStore::purchase(const std::string& productId) {
     m_wake.notify_all();
 }
 
+bool DesktopStore::isAnswering() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_pending.empty() || m_reporting;
+}
+
 void DesktopStore::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -45,6 +50,7 @@ void DesktopStore::run() {
         if (m_pending.empty()) return;  // stopping, and everything asked for was answered
         const std::string productId = m_pending.front();
         m_pending.pop_front();
+        m_reporting = true;
         lock.unlock();
         const auto& report =
             m_outcome == Outcome::COMPLETE ? m_callbacks.nativeOnBuy : m_callbacks.nativeCancelBuy;
@@ -54,6 +60,7 @@ void DesktopStore::run() {
             engine::log(TAG, "purchase of %s ended, but no native method is there to hear it",
                         productId.c_str());
         lock.lock();
+        m_reporting = false;
     }
 }
 

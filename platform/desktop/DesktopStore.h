@@ -32,15 +32,19 @@ public:
     DesktopStore& operator=(const DesktopStore&) = delete;
 
     void purchase(const std::string& productId);
+    // Whether a purchase asked for has not been reported yet (its report has not returned). Any
+    // thread; a scripted run waits on it so the answer lands in the same frame on every run.
+    bool isAnswering() const;
 
 private:
     void run();
 
     const Outcome m_outcome;
     const PurchaseCallbacks m_callbacks;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::string> m_pending;
+    bool m_reporting = false;  // one taken from m_pending, its report still running
     bool m_stopping = false;
     std::thread m_worker;  // started by the first purchase
 };
