@@ -202,19 +202,23 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     engine::RefPtr<GameBuyLayer> battleBuy(GameBuyLayer::create(nullptr, 0));
     engine::RefPtr<engine::Node> button(engine::Node::create());
 
+    // The store's tabs pay again for what they had selected: buff 0 (1900), pack 0 (450).
+    setDiamonds(1900 + 450);
     offer(5, extra.get(), GiftSuperLayer::GIFT_REQ_SHOP_EXTRA)->buyFromParentDirectory();
-    EXPECT_EQ(extra->getCalls(), std::vector<std::string>{"buyResult"});
+    EXPECT_EQ(Player::getBuffCount(0), 1);
+    EXPECT_EQ(Player::getDiamonds(), 450);
     offer(5, item.get(), GiftSuperLayer::GIFT_REQ_SHOP_ITEM)->buyFromParentDirectory();
-    EXPECT_EQ(item->getCalls(), std::vector<std::string>{"buyResult"});
+    EXPECT_EQ(Player::getAidCount(), 2 + 10);
+    EXPECT_EQ(Player::getDiamonds(), 0);
     offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY, button.get())->buyFromParentDirectory();
     EXPECT_TRUE(wheel->wasCalled("spinCallback"));
 
     // The battle's kit purchase: re-run only with its button.
     setDiamonds(200);
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY)->buyFromParentDirectory();
-    EXPECT_EQ(Player::getAidCount(), 2);
+    EXPECT_EQ(Player::getAidCount(), 12);
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY, button.get())->buyFromParentDirectory();
-    EXPECT_EQ(Player::getAidCount(), 2 + GameBuyLayer::PACK_AMOUNT);
+    EXPECT_EQ(Player::getAidCount(), 12 + GameBuyLayer::PACK_AMOUNT);
 
     // The pack dialog's pack, given as the argument.
     ASSERT_TRUE(hub()->showBuyDialog(9));
@@ -222,19 +226,19 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     BuyDialogLayer* packs = hub()->getBuyDialog();
     setDiamonds(100);
     offer(5, packs, GiftSuperLayer::GIFT_REQ_BUY_DIALOG, packs->getPackButton(1))->buyFromParentDirectory();
-    EXPECT_EQ(Player::getGrenadeCount(), 2 + 3);
+    EXPECT_EQ(Player::getGrenadeCount(), 2 + 10 + 3);
     EXPECT_EQ(Player::getDiamonds(), 100 - 65);
     settle();
 
     // Kinds and sub-codes no requester has: nothing, and the popup closes.
+    setDiamonds(1000);
     for (int kind : {0, 3, 99}) {
         const engine::RefPtr<GiftSuperLayer> popup(offer(5, item.get(), kind));
         popup->buyFromParentDirectory();
         settle();
         EXPECT_EQ(popup->getParent(), nullptr);
     }
-    EXPECT_EQ(item->getCalls().size(), 1u);
-    EXPECT_EQ(extra->getCalls().size(), 1u);
+    EXPECT_EQ(Player::getDiamonds(), 1000);
 }
 
 TEST_F(GiftSuperLayerTest, BackClosesTheOfferAndIsConsumed) {
