@@ -26,7 +26,7 @@ MainLoop::MainLoop(engine::SdlRenderer& renderer, SDL_Window* window, int frameW
     if (m_window) {
         m_input = std::make_unique<InputMapper>(frameWidth, frameHeight);
     } else {
-        director()->setClock([this] { return m_virtualTime; });
+        director()->setClock([this] { return getFrameTime(); });
     }
 }
 
@@ -56,7 +56,8 @@ int MainLoop::run() {
         if (m_window)
             waitForNextFrame(frameStart);
         else
-            m_virtualTime += director()->getAnimationInterval();
+            m_virtualTime.store(getFrameTime() + director()->getAnimationInterval(),
+                                std::memory_order_release);
     }
     // The game closes itself, as on a phone, on a refused game.dat or a box that ends the game.
     if (director()->hasEnded() || director()->isPurgeRequested()) {

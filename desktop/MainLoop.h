@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,9 @@ public:
     static constexpr int EXIT_GAME_ENDED = 3;
 
     void setScript(Script script);
-    // Headless: the seconds of the frame clock (one animation interval per frame drawn).
-    double getFrameTime() const { return m_virtualTime; }
+    // Headless: the seconds of the frame clock (one animation interval per frame drawn). Any
+    // thread may read it.
+    double getFrameTime() const { return m_virtualTime.load(std::memory_order_acquire); }
     // The process's exit code: 0, 1 when a script step failed (the error is logged), or
     // EXIT_GAME_ENDED with one line saying so.
     int run();
@@ -49,5 +51,5 @@ private:
     SDL_Window* m_window;
     std::unique_ptr<InputMapper> m_input;
     std::unique_ptr<ScriptPlayer> m_script;
-    double m_virtualTime = 0.0;
+    std::atomic<double> m_virtualTime{0.0};
 };

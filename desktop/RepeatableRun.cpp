@@ -1,6 +1,8 @@
 #include "desktop/RepeatableRun.h"
 
-#include "data/WallClock.h"
+#include <cmath>
+
+#include "engine/base/TimeOfDay.h"
 #include "frame/RandomManager.h"
 #include "frame/Utils.h"
 
@@ -9,13 +11,18 @@ void RepeatableRun::seed(int64_t seed) {
     RandomManager::setSeedSource([seed] { return RandomManager::Seeds{seed, seed + 1}; });
 }
 
-void RepeatableRun::fixWallClock(std::function<double()> frameSeconds) {
-    WallClock::setSource([frameSeconds = std::move(frameSeconds)] {
-        return FIXED_START + static_cast<int64_t>(frameSeconds());
+void RepeatableRun::seedFromClock() {
+    Utils::seedRandom(static_cast<long>(engine::getTimeOfDay().seconds));
+    RandomManager::setSeedSource(nullptr);
+}
+
+void RepeatableRun::startClock(int64_t start, std::function<double()> elapsedSeconds) {
+    engine::setTimeOfDaySource([start, elapsed = std::move(elapsedSeconds)] {
+        return start * 1000000 + std::llround(elapsed() * 1000000.0);
     });
 }
 
 void RepeatableRun::restore() {
-    WallClock::setSource(nullptr);
+    engine::setTimeOfDaySource(nullptr);
     RandomManager::setSeedSource(nullptr);
 }

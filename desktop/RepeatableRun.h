@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-// What --seed sets before the launch, so that the same script, seed and empty data folder give
-// the same frames: every lrand48 draw of the game and the battle seeds, and, headless, a wall
-// clock that starts at a fixed moment and follows the runner's frame clock.
+// What makes a run repeat: the same script, seeds, start time and empty data folder give the same
+// frames. Every lrand48 draw of the game and the battle seeds come from a seed, and the engine's
+// time of day (the one wall clock: calendar, energy, gun cooling, offers, battle times, the clock
+// seeds) starts at a fixed instant and follows the runner's frame clock.
 class RepeatableRun {
 public:
     // 2024-06-15 12:00:00 UTC: the same calendar year in every time zone.
@@ -14,8 +15,12 @@ public:
     // lrand48 is seeded with N; every battle outside VS gets the mission-zombie seed N and the
     // boss seed N + 1.
     static void seed(int64_t seed);
-    // The wall clock reads FIXED_START plus the whole seconds of the frame clock.
-    static void fixWallClock(std::function<double()> frameSeconds);
+    // lrand48 from the time of day in seconds, and the battle streams seeded anew from the clock,
+    // so that without --seed a run on a fixed clock still repeats.
+    static void seedFromClock();
+    // The time of day reads `start` (unix seconds) plus the seconds of the given clock, which any
+    // thread may call.
+    static void startClock(int64_t start, std::function<double()> elapsedSeconds);
     // The system clock and clock seeds again.
     static void restore();
 };

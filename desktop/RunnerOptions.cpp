@@ -1,6 +1,8 @@
 #include "desktop/RunnerOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -24,6 +26,32 @@ bool parseSeed(const std::string& text, int64_t& out) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
     out = std::strtoll(text.c_str(), nullptr, 10);
+    return true;
+}
+
+// Unix seconds (at most 12 digits), or a UTC instant written YYYY-MM-DDTHH:MM:SSZ.
+bool parseStartTime(const std::string& text, int64_t& out) {
+    if (!text.empty() && text.size() <= 12 && text.find_first_not_of("0123456789") == std::string::npos) {
+        out = std::strtoll(text.c_str(), nullptr, 10);
+        return true;
+    }
+    std::tm t{};
+    char zone = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%c", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                    &t.tm_hour, &t.tm_min, &t.tm_sec, &zone, &rest) != 7 ||
+        zone != 'Z')
+        return false;
+    if (t.tm_year < 1970 || t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 ||
+        t.tm_hour > 23 || t.tm_min > 59 || t.tm_sec > 59)
+        return false;
+    const int day = t.tm_mday;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    const std::time_t seconds = timegm(&t);
+    // timegm moves 31 April to 1 May: such a date is refused.
+    if (seconds < 0 || t.tm_mday != day) return false;
+    out = static_cast<int64_t>(seconds);
     return true;
 }
 
@@ -70,6 +98,17 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
                 return false;
             }
             out.seeded = true;
+        } else if (arg == "--start-time") {
+            if (!value(text)) return false;
+            if (!parseStartTime(text, out.startTime)) {
+                error = "--start-time wants unix seconds or YYYY-MM-DDTHH:MM:SSZ, not \"" + text + "\"";
+                return false;
+            }
+            out.startTimeGiven = true;
+        } else if (arg == "--loose") {
+            out.looseMatch = true;
+        } else if (arg == "--no-bootstrap") {
+            out.bootstrap = false;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return false;
@@ -85,7 +124,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 std::string RunnerOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--size WxH] [--headless] [--script FILE] [--data-dir DIR] [--no-local-server]\n"
-           "       [--seed N]\n"
+           "       [--seed N] [--start-time T] [--loose] [--no-bootstrap]\n"
            "  --size WxH      frame size in pixels (default 1024x614)\n"
            "  --headless      draw offscreen, without a window (needs --script)\n"
            "  --script FILE   run the steps of FILE (wait N, tap X Y, hold X Y N,\n"
@@ -94,6 +133,13 @@ std::string RunnerOptions::usage(const std::string& program) {
            "  --data-dir DIR  the game's private files (default: a per-user folder)\n"
            "  --no-local-server  do not start the local game server: the settings' game-server\n"
            "                  addresses are used as they are\n"
-           "  --seed N        seeds every random draw from N; headless, the wall clock also starts\n"
-           "                  at a fixed moment and moves 1/60 s a frame, so a run repeats\n";
+           "  --seed N        seeds every random draw from N (headless, without it they are\n"
+           "                  seeded from the wall clock, which starts at a fixed moment)\n"
+           "  --start-time T  the wall clock starts at T (unix seconds or YYYY-MM-DDTHH:MM:SSZ);\n"
+           "                  headless it moves 1/60 s a frame from T (default\n"
+           "                  2024-06-15T12:00:00Z), so a run repeats\n"
+           "  --loose         the local battle server offers a report of the level from another\n"
+           "                  scene when it has none of the scene\n"
+           "  --no-bootstrap  the local battle server offers no generated opponent when nothing\n"
+           "                  fits (the game then finds no opponent)\n";
 }

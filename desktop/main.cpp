@@ -13,6 +13,7 @@
 #include "desktop/RepeatableRun.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/Script.h"
+#include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/render/sdl/SdlWindowRenderer.h"
@@ -46,9 +47,6 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? HostSetup::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) return fail("no per-user data folder; give one with --data-dir");
     if (!HostSetup::install(dataDir, error)) return fail(error);
-    // Up before the game starts, so its first batch finds it.
-    std::unique_ptr<localserver::LocalServer> localServer;
-    if (options.localServer) localServer = LocalGameServer::start(dataDir, HostSetup::resourceDir());
 
     engine::Director* director = engine::Director::getInstance();
     engine::SdlRenderer* renderer = nullptr;
@@ -71,13 +69,32 @@ int main(int argc, char** argv) {
         director->setRenderer(std::move(onScreen));
     }
 
-    JNI_OnLoad(nullptr, nullptr);
     MainLoop loop(*renderer, window, options.width, options.height);
     if (!options.scriptPath.empty()) loop.setScript(std::move(script));
-    if (options.seeded) {
-        RepeatableRun::seed(options.seed);
-        if (options.headless) RepeatableRun::fixWallClock([&loop] { return loop.getFrameTime(); });
+    // One wall clock for the game and the local server: headless it follows the frame clock from
+    // a fixed instant; with a window it runs in real time, from --start-time when given.
+    if (options.headless) {
+        RepeatableRun::startClock(options.startTimeGiven ? options.startTime : RepeatableRun::FIXED_START,
+                                  [&loop] { return loop.getFrameTime(); });
+    } else if (options.startTimeGiven) {
+        const double launched = engine::steadySeconds();
+        RepeatableRun::startClock(options.startTime,
+                                  [launched] { return engine::steadySeconds() - launched; });
     }
+    if (options.seeded)
+        RepeatableRun::seed(options.seed);
+    else if (options.headless)
+        RepeatableRun::seedFromClock();
+    // Up before the game starts, so its first batch finds it.
+    std::unique_ptr<localserver::LocalServer> localServer;
+    if (options.localServer) {
+        LocalGameServer::BattleOptions battle;
+        battle.loose = options.looseMatch;
+        battle.bootstrap = options.bootstrap;
+        localServer = LocalGameServer::start(dataDir, HostSetup::resourceDir(), battle);
+    }
+
+    JNI_OnLoad(nullptr, nullptr);
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, options.width,
                                                                 options.height);
     AccountStart::run();

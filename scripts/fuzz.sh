@@ -54,6 +54,7 @@ declare -A SEED_GLOBS=(
   [strings]="$PACK/**/*.xml"
   [script]="$SEEDS/script/*"
   [flash]="$PACK/flash/*.xml $FIXTURES/flash/**/*.xml"
+  [battle_upload]="$FIXTURES/vs/*.gz $FIXTURES/vs/*.bin"
 )
 declare -A DICT=(
   [plist]=xml [bmfont]=fnt [font_table]=json [picture]=picture [particles]=xml [game_dat]=json
@@ -61,7 +62,7 @@ declare -A DICT=(
   [settings]=json [strings]=xml [flash]=flash
 )
 ALL=(plist bmfont font_table picture particles game_dat battle_dat tuning_update server_reply preferences
-     device_ids settings strings script flash)
+     device_ids settings strings script flash battle_upload)
 
 if [ "$TARGET" = all ]; then
   TARGETS=("${ALL[@]}")

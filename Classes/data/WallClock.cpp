@@ -2,14 +2,18 @@
 
 #include <ctime>
 
-WallClock::Source WallClock::s_source;
+#include "engine/base/TimeOfDay.h"
 
 int64_t WallClock::now() {
-    return s_source ? s_source() : static_cast<int64_t>(std::time(nullptr));
+    return engine::getTimeOfDay().seconds;
 }
 
 void WallClock::setSource(Source source) {
-    s_source = std::move(source);
+    if (!source) {
+        engine::setTimeOfDaySource(nullptr);
+        return;
+    }
+    engine::setTimeOfDaySource([source = std::move(source)] { return source() * 1000000; });
 }
 
 namespace {

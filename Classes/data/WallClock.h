@@ -5,7 +5,7 @@
 
 // The wall clock of the profile, the guns and the special offer: seconds since 1970 and the local
 // calendar date. Energy regeneration, gun cooling, the offer window and the daily check all read
-// it; tests put a clock of their own in its place.
+// it. It is the engine's time of day in whole seconds, so whatever moves that clock moves this one.
 class WallClock {
 public:
     using Source = std::function<int64_t()>;
@@ -23,9 +23,7 @@ public:
     // The local calendar date of the day before the one the time falls on.
     static Date localDayBefore(int64_t seconds);
 
-    // Replaces the system clock; an empty source restores it.
+    // Replaces the engine's time of day with whole seconds from the source (tests put a clock of
+    // their own in); an empty source restores the system clock.
     static void setSource(Source source);
-
-private:
-    static Source s_source;
 };

@@ -1,17 +1,14 @@
 #include "frame/RandomManager.h"
 
-#include <sys/time.h>
-
 #include "data/GameData.h"
+#include "engine/base/TimeOfDay.h"
 
 namespace {
 constexpr int64_t LOW_48_BITS = (int64_t{1} << 48) - 1;
 }  // namespace
 
 int64_t RandomManager::getCurrentTimeMS() {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+    return engine::getTimeOfDayMillis();
 }
 
 RandomManager::SeedSource RandomManager::s_seedSource;

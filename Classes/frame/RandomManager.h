@@ -40,7 +40,7 @@ public:
     static int64_t getMissionZombieSeed() { return _missionZombieSeed; }
     static int64_t getBossSeed() { return _bossSeed; }
 
-    // Wall-clock milliseconds (seconds x 1000 + microseconds / 1000).
+    // Wall-clock milliseconds (seconds x 1000 + microseconds / 1000) of the engine's time of day.
     static int64_t getCurrentTimeMS();
 
     // The seeds of a downloaded battle report, read by the next VS battle's initRandom.

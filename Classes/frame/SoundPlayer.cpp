@@ -1,11 +1,10 @@
 #include "frame/SoundPlayer.h"
 
-#include <sys/time.h>
-
 #include "battle/BaseMission.h"
 #include "battle/ShotBullet.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
+#include "engine/base/TimeOfDay.h"
 #include "frame/AudioUtil.h"
 #include "net/platform/DeviceJni.h"
 
@@ -30,9 +29,7 @@ constexpr DeviceGap GT_I9100_GAPS[] = {
 };
 
 int64_t wallClockMs() {
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    return engine::getTimeOfDayMillis();
 }
 }  // namespace
 

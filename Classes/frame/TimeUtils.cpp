@@ -1,10 +1,11 @@
 #include "frame/TimeUtils.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "engine/base/TimeOfDay.h"
 
 int64_t TimeUtils::getDeviceTime() {
-    return static_cast<int64_t>(std::time(nullptr));
+    return engine::getTimeOfDay().seconds;
 }
 
 std::atomic<int64_t> TimeUtils::s_serverTimeNow{TimeUtils::getDeviceTime()};

@@ -5,11 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <sstream>
 
 #include "data/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/TimeOfDay.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "frame/ResourceManager.h"
@@ -58,7 +58,7 @@ void Utils::seedRandom(long seed) {
 
 long Utils::nextRandom() {
     if (s_randomSource) return s_randomSource();
-    if (!s_seeded.exchange(true)) srand48(static_cast<long>(std::time(nullptr)));
+    if (!s_seeded.exchange(true)) srand48(static_cast<long>(engine::getTimeOfDay().seconds));
     return lrand48();
 }
 

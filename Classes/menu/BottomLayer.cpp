@@ -33,8 +33,8 @@ BottomLayer* BottomLayer::create() {
 
 bool BottomLayer::init() {
     if (!UILayer::init()) return false;
-    const Screen* screen = Screen::getCurrentScreen();
-    setContentSize(engine::Size(screen ? screen->getScaledDesignedWidth() : Screen::DESIGN_WIDTH, HEIGHT));
+    // The hub stretches the bar to the screen's width (LayoutUtil::fitScreen).
+    setContentSize(engine::Size(Screen::DESIGN_WIDTH, HEIGHT));
     if (!addChildItems()) return false;
     checkNewVisible();
     return true;

@@ -97,6 +97,7 @@ void GiftSuperLayer::setCurType(int type) {
 void GiftSuperLayer::setCurType(int type, engine::Ref* requester, int kind, engine::Ref* argument) {
     setCurType(type);
     m_requester = requester;
+    m_heldRequester = isRunning() ? requester : nullptr;
     m_kind = kind;
     m_argument = argument;
 }
@@ -222,6 +223,18 @@ void GiftSuperLayer::closeCallback(engine::Ref* sender) {
     }));
 }
 
+void GiftSuperLayer::onEnter() {
+    UILayer::onEnter();
+    m_heldRequester = m_requester;
+}
+
+void GiftSuperLayer::onExit() {
+    // Gone from the scene: the requester may go too, and is not reached any more.
+    m_requester = nullptr;
+    m_heldRequester = nullptr;
+    UILayer::onExit();
+}
+
 bool GiftSuperLayer::onKeyBackClicked() {
     closeCallback(nullptr);
     return true;
@@ -234,7 +247,7 @@ void GiftSuperLayer::buyFromParentDirectory() {
 }
 
 void GiftSuperLayer::resume() {
-    engine::Ref* requester = m_requester.get();
+    engine::Ref* requester = m_requester;
     engine::Ref* argument = m_argument.get();
     switch (m_kind) {
         case GIFT_REQ_SHOP_EXTRA:

@@ -63,8 +63,9 @@ public:
 
     // Keeps the type (outside 0-5: type 1) and builds the popup for it.
     void setCurType(int type);
-    // The same, then keeps the requester (kept alive while the popup lives), its kind and the
-    // argument; and the sub-code.
+    // The same, then keeps the requester, its kind and the argument; and the sub-code. The
+    // requester is kept alive while the popup is in the scene and forgotten when it leaves (the
+    // requester is often its parent, which must not be held by its own child).
     void setCurType(int type, engine::Ref* requester, int kind, engine::Ref* argument);
     void setCurType(int type, engine::Ref* requester, int kind, engine::Ref* argument, int subCode);
     int getCurType() const { return m_type; }
@@ -77,6 +78,8 @@ public:
     // endAnimationCallback.
     void closeCallback(engine::Ref* sender);
     bool onKeyBackClicked() override;
+    void onEnter() override;
+    void onExit() override;
     // After the pack was bought: re-runs the interrupted purchase in the requester, then closes.
     void buyFromParentDirectory();
     // The end of the pop-out: the list of the screen below comes back on unless another offer or
@@ -107,7 +110,8 @@ private:
     void showBuyPressed(bool pressed);
 
     int m_type = TYPE_DEFAULT;
-    engine::RefPtr<engine::Ref> m_requester;
+    engine::Ref* m_requester = nullptr;
+    engine::RefPtr<engine::Ref> m_heldRequester;
     int m_kind = 0;
     engine::RefPtr<engine::Ref> m_argument;
     int m_subCode = 0;

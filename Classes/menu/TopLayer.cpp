@@ -47,9 +47,8 @@ TopLayer* TopLayer::create() {
 
 bool TopLayer::init() {
     if (!UILayer::init()) return false;
-    const Screen* screen = Screen::getCurrentScreen();
-    setContentSize(
-        engine::Size(screen ? screen->getScaledDesignedWidth() : Screen::DESIGN_WIDTH, UI_TOP_HEIGHT));
+    // The hub stretches the bar to the screen's width (LayoutUtil::fitScreen).
+    setContentSize(engine::Size(Screen::DESIGN_WIDTH, UI_TOP_HEIGHT));
     if (!addChildItems()) return false;
     layout();
     checkDiscountVisible();

@@ -1,11 +1,10 @@
 #include "net/Protocal.h"
 
-#include <sys/time.h>
-
 #include <cinttypes>
 #include <cstdio>
 
 #include "data/Player.h"
+#include "engine/base/TimeOfDay.h"
 #include "frame/JsonHelper.h"
 #include "frame/Utils.h"
 #include "net/Cmd.h"
@@ -21,9 +20,8 @@ std::string Protocal::makeGUID(const std::string& deviceID, int64_t seconds, int
 }
 
 std::string Protocal::getGUID() {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return makeGUID(Player::getDevicedID(), now.tv_sec, now.tv_usec, Utils::random(1000, 9999));
+    const engine::TimeOfDay now = engine::getTimeOfDay();
+    return makeGUID(Player::getDevicedID(), now.seconds, now.microseconds, Utils::random(1000, 9999));
 }
 
 std::string Protocal::getJson() {

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "battle/BaseMission.h"
+#include "data/GameData.h"
 #include "data/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -106,6 +108,12 @@ bool ReportManager::setResult(int generation, int result) {
     if (generation != s_generation) return false;
     s_iDownloadResult.store(result, std::memory_order_release);
     return true;
+}
+
+void ReportManager::downloadReport() {
+    const BaseMission* mission = GameData::getCurrentMission();
+    if (!mission) engine::log(TAG, "match report: no current mission; asking for scene 0");
+    downloadReport(mission ? static_cast<int>(mission->getSceneType()) : 0);
 }
 
 void ReportManager::downloadReport(int sceneType) {

@@ -68,9 +68,11 @@ public:
     // a battle of LEVEL_UP_TIME or more (else keeps the best time), stores both, and uploads the
     // report when it passes the upload gates. Its file is removed whatever happens.
     static void uploadReport(BasicReport* report);
-    // Starts a match for the VS mission's scene: removes DOWNLOAD_FILE, sets the result pending
-    // and asks the server for an opponent; a report offered is downloaded (a second time from
-    // the backup address when the first fails).
+    // Starts a match for the scene of the current mission (the VS mission the entry panel made):
+    // removes DOWNLOAD_FILE, sets the result pending and asks the server for an opponent; a
+    // report offered is downloaded (a second time from the backup address when the first fails).
+    static void downloadReport();
+    // The same for a scene given.
     static void downloadReport(int sceneType);
 
     // The upload's file: s_BaseDir + UPLOAD_FILE_PREFIX + the unix time.

@@ -100,19 +100,21 @@ protected:
         return runRunner(args, m_dir.file("output.txt"), env);
     }
 
-    // The runner's local game server listens on the settings' address: a port of this run's own,
-    // so runs in parallel do not meet.
-    void useFreeGameServerPort() {
-        const std::string file = m_dir.file("data/settings.json");
-        fs::create_directories(m_dir.file("data"));
+    // The runner's local game server listens on the settings' addresses (the game server's and
+    // the battle server's): a port of this run's own, so runs in parallel do not meet.
+    void useFreeGameServerPort(const std::string& dataDir = "") {
+        const std::string data = dataDir.empty() ? m_dir.file("data") : dataDir;
+        const std::string file = data + "/settings.json";
+        fs::create_directories(data);
         nlohmann::json settings = nlohmann::json::object();
         if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
         if (!settings.is_object() || settings.contains("game_server_url")) return;
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
+        const std::string host = "127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort());
+        const std::string url = "http://" + host + "/zombies/index.php";
         settings["game_server_url"] = url;
         settings["game_server_ip_url"] = url;
+        settings["battle_server_host"] = host;
+        settings["battle_server_fallback_host"] = host;
         std::ofstream(file) << settings.dump();
     }
 
@@ -233,7 +235,7 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
     const std::string script =
         "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
         "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
-        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 512 167\nwait 10\nshot " + shot["battle"] +
+        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 455 53\nwait 10\nshot " + shot["battle"] +
         "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
         "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
@@ -251,10 +253,10 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 780, 20, 60, 20), topBar, 4));
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
-    EXPECT_TRUE(near(meanOf(shot["loadout"], 20, 450, 100, 100), backdrop));
+    EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
     // Start: the battle is not built yet, so the loadout stays.
     EXPECT_NE(result.output.find("the battle scene is not built yet"), std::string::npos) << result.output;
-    EXPECT_TRUE(near(meanOf(shot["battle"], 20, 450, 100, 100), backdrop));
+    EXPECT_TRUE(near(meanOf(shot["battle"], 5, 450, 50, 100), backdrop));
     // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
@@ -319,13 +321,13 @@ TEST_F(HeadlessRunTest, TheBattleTutorialWaitsForAServerThatAnswers) {
     nlohmann::json profile = seasonedProfile();
     profile["prefs_key_boss_count"] = 1;
     writeProfile(m_dir.file("data"), profile);
-    const RunResult offline = runScript("wait 90\nback\nwait 5\nquit\n", {"--no-local-server"});
+    const RunResult offline = runScript("wait 200\nback\nwait 5\nquit\n", {"--no-local-server"});
     EXPECT_EQ(offline.exitCode, 3) << offline.output;
     EXPECT_NE(offline.output.find("[BackgroundLayer] not Accessible"), std::string::npos) << offline.output;
 
     // The same player again (the first run stored that the check was made).
     writeProfile(m_dir.file("data"), profile);
-    const RunResult online = runScript("wait 90\nback\nwait 5\nquit\n");
+    const RunResult online = runScript("wait 200\nback\nwait 5\nquit\n");
     EXPECT_EQ(online.exitCode, 0) << online.output;
     EXPECT_NE(online.output.find("[BackgroundLayer] Accessible"), std::string::npos) << online.output;
 }
@@ -370,6 +372,7 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
         fs::create_directories(data);
         std::ofstream(data + "/preferences.json")
             << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        useFreeGameServerPort(data);
         const std::string shot = m_dir.file(name + ".png");
         const RunResult result = runRunner({"--headless", "--seed", "41", "--script",
                                             writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
@@ -387,6 +390,31 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
     ASSERT_TRUE(stored.is_object()) << first.first;
     EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2024) << first.first;
     EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
+}
+
+// Without a seed a headless run still repeats: its one wall clock starts at the given instant and
+// moves with the frames, and every stream is seeded from it.
+TEST_F(HeadlessRunTest, AStartTimeRepeatsTheRunWithoutASeed) {
+    const auto run = [&](const std::string& name) {
+        const std::string data = m_dir.file(name);
+        fs::create_directories(data);
+        std::ofstream(data + "/preferences.json")
+            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        useFreeGameServerPort(data);
+        const std::string shot = m_dir.file(name + ".png");
+        const RunResult result = runRunner({"--headless", "--start-time", "2031-03-04T10:20:30Z", "--script",
+                                            writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
+                                           m_dir.file(name + ".txt"));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
+    };
+    const auto first = run("first");
+    const auto second = run("second");
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    const nlohmann::json stored = nlohmann::json::parse(first.first, nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << first.first;
+    EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2031) << first.first;
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {

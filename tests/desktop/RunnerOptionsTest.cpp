@@ -50,6 +50,24 @@ TEST(RunnerOptionsTest, ReadsASeed) {
     EXPECT_EQ(options.seed, 999999999999999999);
 }
 
+TEST(RunnerOptionsTest, ReadsAStartTimeAndTheBattleServersChoices) {
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({}, options, error));
+    EXPECT_FALSE(options.startTimeGiven);
+    EXPECT_FALSE(options.looseMatch);
+    EXPECT_TRUE(options.bootstrap) << "a generated opponent unless refused";
+    ASSERT_TRUE(parse({"--start-time", "1718452800", "--loose", "--no-bootstrap"}, options, error)) << error;
+    EXPECT_TRUE(options.startTimeGiven);
+    EXPECT_EQ(options.startTime, 1718452800);
+    EXPECT_TRUE(options.looseMatch);
+    EXPECT_FALSE(options.bootstrap);
+    ASSERT_TRUE(parse({"--start-time", "2031-03-04T10:20:30Z"}, options, error)) << error;
+    EXPECT_EQ(options.startTime, 1930386030);
+    ASSERT_TRUE(parse({"--start-time", "2024-02-29T00:00:00Z"}, options, error)) << error;
+    EXPECT_EQ(options.startTime, 1709164800);
+}
+
 TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> cases = {
         {"--size"},
@@ -64,6 +82,13 @@ TEST(RunnerOptionsTest, RefusesWhatItDoesNotKnow) {
         {"--seed", "-1"},
         {"--seed", "12x"},
         {"--seed", "1000000000000000000"},  // 19 digits
+        {"--start-time"},
+        {"--start-time", "-5"},
+        {"--start-time", "tomorrow"},
+        {"--start-time", "2023-02-29T00:00:00Z"},
+        {"--start-time", "2024-06-15T12:00:00"},
+        {"--start-time", "2024-06-15T12:00:00Z+"},
+        {"--start-time", "2024-13-01T00:00:00Z"},
         {"--fullscreen"},
         {"extra"},
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -159,12 +160,12 @@ int LaunchFixture::countOf(const std::string& event) const {
 
 void LaunchFixture::seasonedProfile() {
     Preferences* preferences = Preferences::getInstance();
-    for (const char* key : {"prefs_key_guide_equip", "prefs_key_guide_mission", "prefs_key_guide_ammo",
-                            "prefs_key_guide_battle_intro", "prefs_key_daily_reward_achieved"})
+    for (const char* key : {SaveKeys::GUIDE_EQUIP, SaveKeys::GUIDE_MISSION, SaveKeys::GUIDE_AMMO,
+                            SaveKeys::GUIDE_BATTLE_INTRO, SaveKeys::DAILY_REWARD_ACHIEVED})
         preferences->setBoolForKey(key, true);
     // A last start "today" for every clock the test may run on: no new day clears the reward.
-    preferences->setIntForKey("prefs_key_last_year", 9999);
-    preferences->setIntForKey("prefs_key_last_day", 1);
+    preferences->setIntForKey(SaveKeys::LAST_YEAR, 9999);
+    preferences->setIntForKey(SaveKeys::LAST_DAY, 1);
 }
 
 BackgroundLayer* LaunchFixture::runUntilHub(int maxFrames) {

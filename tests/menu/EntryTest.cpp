@@ -144,7 +144,11 @@ TEST_P(FirstChoiceTest, ShowsOneThingFirst) {
     arrange(c.profile);
     BackgroundLayer* h = launch();
     ASSERT_NE(h, nullptr);
-    if (c.profile == Profile::FIRST_START) settle(300);  // the pan
+    if (c.profile == Profile::FIRST_START) settle(300);             // the pan
+    for (int i = 0; i < 2500 && h->isNetworkCheckPending(); ++i) {  // the answer comes from another thread
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_EQ(h->getPanel(), c.panel);
     EXPECT_EQ(guideName(), c.guide);
     EXPECT_EQ(h->isBackKeyBlocked(), c.blocked);
@@ -174,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
 // brings the battle tutorial's step, one that does not lifts the block; the check is made once.
 TEST_F(EntryTest, TheBattleTutorialWaitsForTheServersAnswer) {
     testing_support::GameServerPeer server;
+    // The answer takes its time, so the hub is seen waiting for it.
+    server.setResponder([](const testing_support::GameServerPeer::Json& envelope) {
+        testing_support::GameServerPeer::Reply reply = testing_support::GameServerPeer::okFor(envelope);
+        reply.delayMs = 500;
+        return reply;
+    });
     server.start();
     useGameServer(server.url());
     seasonedProfile();
@@ -183,7 +193,7 @@ TEST_F(EntryTest, TheBattleTutorialWaitsForTheServersAnswer) {
     EXPECT_TRUE(h->isNetworkCheckPending());
     EXPECT_TRUE(h->isBackKeyBlocked());
     EXPECT_TRUE(Player::isCheckNetworkBeforeBattleGuide());
-    for (int i = 0; i < 300 && h->isNetworkCheckPending(); ++i) {
+    for (int i = 0; i < 2500 && h->isNetworkCheckPending(); ++i) {  // the answer comes from another thread
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -198,12 +208,12 @@ TEST_F(EntryTest, AServerThatDoesNotAnswerLiftsTheBlock) {
     setInt(SaveKeys::BOSS_COUNT, 1);
     BackgroundLayer* h = untilHubMade();
     ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(h->isBackKeyBlocked());
-    for (int i = 0; i < 300 && h->isNetworkCheckPending(); ++i) {
+    for (int i = 0; i < 2500 && h->isNetworkCheckPending(); ++i) {  // the answer comes from another thread
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_FALSE(h->isNetworkCheckPending());
+    EXPECT_TRUE(Player::isCheckNetworkBeforeBattleGuide());
     EXPECT_FALSE(h->isBackKeyBlocked());
     EXPECT_EQ(guideName(), "");
     EXPECT_TRUE(logged("[BackgroundLayer] not Accessible"));

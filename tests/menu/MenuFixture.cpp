@@ -21,6 +21,7 @@
 #include "engine/textures/TextureCache.h"
 #include "frame/LayerKeyDispatcher.h"
 #include "frame/LayerTouchDispatcher.h"
+#include "frame/LayoutUtil.h"
 #include "frame/Preferences.h"
 #include "frame/ResourceManager.h"
 #include "frame/Screen.h"
@@ -157,6 +158,7 @@ BackgroundLayer* MenuFixture::openHub() {
     m_hub = BackgroundLayer::create(-1);
     if (!m_hub) return nullptr;
     m_scene->addChild(m_hub);
+    LayoutUtil::layoutParentLeftBottom(m_hub);
     frame();
     settle();
     takeSounds();

@@ -6,6 +6,8 @@
 
 #include "MenuTest.h"
 #include "battle/BaseMission.h"
+#include "data/GameData.h"
+#include "data/GunData.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
 #include "engine/director/Director.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/MenuItem.h"
 #include "frame/Preferences.h"
 #include "frame/widgets/SimpleQuestionDlg.h"
+#include "gun/UIGun.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/BottomLayer.h"
 #include "menu/BuyDialogLayer.h"
@@ -410,24 +413,30 @@ TEST_F(NavigatorTest, RefreshesReachOnlyThePanelsThatAreUp) {
 
     toLoadout(h, runFrames());
     settle();
+    EquipLayer* loadout = h->getEquipLayer();
+    Player::addAid(5);
+    Player::addGrenade(6);
+    Player::addBuf(3, 4);
     h->refreshItembyIndex(8);
     h->refreshItembyIndex(9);
     h->refreshItembyIndex(3);
-    EXPECT_EQ(h->getEquipLayer()->getCalls(),
-              (std::vector<std::string>{"refreshAid", "refreshGrenade", "refreshBuff 3"}));
+    EXPECT_EQ(loadout->getAidCount()->getString(), std::to_string(Player::getAidCount()));
+    EXPECT_EQ(loadout->getGrenadeCount()->getString(), std::to_string(Player::getGrenadeCount()));
+    EXPECT_EQ(loadout->getCountLabel(3)->getString(), "4");
     h->switchToShop(false, false);
     settle();
     h->getShopLayer()->extraCallback(nullptr);
     ShopExtraLayer* extra = h->getShopLayer()->getExtraLayer();
     ASSERT_NE(extra, nullptr);
     extra->disableListTouch();
+    Player::addBuf(4, 2);
     h->refreshItembyIndex(4);  // the shop's row while the shop is up
     EXPECT_TRUE(extra->isListTouchEnabled());
-    EXPECT_FALSE(h->getEquipLayer()->wasCalled("refreshBuff 4"));
+    EXPECT_EQ(loadout->getCountLabel(4)->getString(), "0");
     back();  // from the shop over the loadout: the loadout again, its items refreshed
     settle();
     EXPECT_EQ(h->getPanel(), PANEL_EQUIP);
-    EXPECT_TRUE(h->getEquipLayer()->wasCalled("refreshAllItems"));
+    EXPECT_EQ(loadout->getCountLabel(4)->getString(), "2");
 
     h->switchFromEquipToWeapon(5);
     settle();
@@ -439,7 +448,10 @@ TEST_F(NavigatorTest, RefreshesReachOnlyThePanelsThatAreUp) {
     h->switchBacktoEquip(9);
     settle();
     EXPECT_EQ(h->getWeaponLayer(), nullptr);
-    EXPECT_TRUE(h->getEquipLayer()->wasCalled("changeGun 9"));
+    // The gun comes back into the box the loadout asked for (box 0 of a new screen).
+    ASSERT_NE(GameData::getSelectedGunOne(), nullptr);
+    EXPECT_EQ(GameData::getSelectedGunOne()->getGunID(), 9);
+    EXPECT_NE(loadout->getShowcase(0), nullptr);
 }
 
 // A purchase credited while the hub is up shows in the bar half a second later.

@@ -19,6 +19,7 @@
 #include "menu/UILoadingLayer.h"
 #include "menu/UIScene.h"
 #include "menu/WeaponLayer.h"
+#include "vs/BattleMission.h"
 
 namespace {
 
@@ -176,7 +177,12 @@ TEST_P(ReturnCodeTest, ChoosesThePlainHubOrTheWeaponPanel) {
 INSTANTIATE_TEST_SUITE_P(Codes, ReturnCodeTest,
                          ::testing::Values(ReturnCase{-1, false, PANEL_MAP}, ReturnCase{-2, false, PANEL_MAP},
                                            ReturnCase{3, false, PANEL_WEAPON},
-                                           ReturnCase{3, true, PANEL_WEAPON}));
+                                           ReturnCase{3, true, PANEL_WEAPON}),
+                         [](const ::testing::TestParamInfo<ReturnCase>& info) {
+                             const int code = info.param.code;
+                             return (code < 0 ? "Minus" + std::to_string(-code) : std::to_string(code)) +
+                                    (info.param.newArea ? "InANewArea" : "");
+                         });
 
 // The loading screen is made while the battle scene still runs: it shows the ended battle's
 // scene where the battle left its background. Without a mission (the battle was left already)
@@ -193,10 +199,15 @@ TEST_F(UISceneTest, TheLoadingScreenShowsTheBattlesSceneAndEndsTheVsMission) {
     EXPECT_EQ(scene->getLoadingLayer()->getBackground()->getPosition(), engine::Vec2(-40.f, -12.f));
 
     GameData::setCurrentMission(nullptr);
-    GameData::initBattleMission();
-    ASSERT_TRUE(GameData::isVSGame());
     scene = returnFromBattle(-1);
     EXPECT_EQ(scene->getLoadingLayer()->getSceneType(), 0);
+
+    GameData::initBattleMission();
+    ASSERT_TRUE(GameData::isVSGame());
+    ASSERT_EQ(GameData::getCurrentMission(), GameData::getBattleMission());
+    scene = returnFromBattle(-1);
+    EXPECT_EQ(scene->getLoadingLayer()->getSceneType(),
+              static_cast<int>(GameData::getBattleMission()->getSceneType()));
     for (int i = 0; i < 40 && !scene->getHub(); ++i)
         frame();
     ASSERT_NE(scene->getHub(), nullptr);

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, MapEdgeTest,
     ::testing::Values(EdgeCase{1024, 614, Vec2(1024 - 2688, 614 - 768)},
                       // Scaled up by the height scale 768 / 614.
-                      EdgeCase{1024, 768, Vec2(1024 - 2688 * 768 / 614.f, 768 - 768 * 768 / 614.f)}));
+                      EdgeCase{1024, 768, Vec2(1024 - 2688 * 768 / 614.f, 768 - 768 * 768 / 614.f)}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) {
+        return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+    });
 
 // The hub opens on the area the player has reached: its centre as near the screen's middle as the
 // edges allow.
@@ -95,7 +98,10 @@ TEST_P(MapAreaTest, TheMapOpensOnTheCurrentArea) {
 INSTANTIATE_TEST_SUITE_P(Areas, MapAreaTest,
                          ::testing::Values(std::make_pair(0, Vec2(0, -85)), std::make_pair(1, Vec2(-574, 0)),
                                            std::make_pair(2, Vec2(-770, -154)),
-                                           std::make_pair(3, Vec2(-1664, -85))));
+                                           std::make_pair(3, Vec2(-1664, -85))),
+                         [](const ::testing::TestParamInfo<std::pair<int, Vec2>>& info) {
+                             return "Area" + std::to_string(info.param.first);
+                         });
 
 // Markers: the colour and caption by difficulty and type, at the area's place of the mission's
 // position index, tagged with the mission's list position; a boss waits behind the others while
@@ -228,7 +234,12 @@ INSTANTIATE_TEST_SUITE_P(Areas, EmitterTest,
                              // Area 3 (local level 200 - 125 = 75 of 110): fires first...
                              EmitterCase{3, 2, 0, 200, 1, 4, 3, 0},
                              // ...then the smoke, even while two or more smoke emitters are left.
-                             EmitterCase{3, 4, 0, 200, 0, 3, 4, 1}));
+                             EmitterCase{3, 4, 0, 200, 0, 3, 4, 1}),
+                         [](const ::testing::TestParamInfo<EmitterCase>& info) {
+                             const EmitterCase& c = info.param;
+                             return "Area" + std::to_string(c.area) + "Level" + std::to_string(c.level) +
+                                    "FiresOut" + std::to_string(c.firesOut);
+                         });
 
 // Clouds: 4 to 8 groups of 1 to 3, each draw r in [0, 1) taken in order (the group count; per
 // group its cloud count, x and y; per cloud its two speeds), and wrapped round the map's edges.

@@ -5,15 +5,17 @@
 
 #include "tools/respack/FontCatalogue.h"
 #include "tools/respack/FrameCatalogue.h"
+#include "tools/respack/SceneCatalogue.h"
 #include "tools/respack/SoundCatalogue.h"
 #include "tools/respack/SourceReader.h"
+#include "tools/respack/ZombieCatalogue.h"
 
 using namespace respack;
 
 namespace {
 
 struct BadLine {
-    const char* catalogue;  // sounds, frames or fonts
+    const char* catalogue;  // sounds, frames, fonts, zombies or scenes
     std::string text;
     int line;              // the line the error must name
     const char* fragment;  // and a part of its message
@@ -24,6 +26,8 @@ void parse(const std::string& catalogue, const std::string& text) {
     if (catalogue == "sounds") SoundCatalogue::parse(lines);
     if (catalogue == "frames") FrameCatalogue::parse(lines);
     if (catalogue == "fonts") FontCatalogue::parse(lines);
+    if (catalogue == "zombies") ZombieCatalogue::parse(lines);
+    if (catalogue == "scenes") SceneCatalogue::parse(lines);
 }
 
 void PrintTo(const BadLine& bad, std::ostream* out) {
@@ -83,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frames", LEAD + "a.png Images/ui.plist 10 10", 3, "without its extension"},
         BadLine{"frames", LEAD + "a.png ../ui 10 10", 3, "atlas path"},
         BadLine{"frames", "a.png - 1 1\na.png Images/ui 2 2", 2, "already listed at cat.txt:1"},
+        BadLine{"frames", "a.png Images/ui 1 1\na.png Images/ui 2 2", 2, "already listed at cat.txt:1"},
+        BadLine{"frames", "a.png Images/ui 1 1\na.png - 2 2", 2, "already listed at cat.txt:1"},
         BadLine{"fonts", LEAD + "bitmap Font/a.txt a.ttf 32", 3, ".fnt"},
         BadLine{"fonts", LEAD + "bitmap Font/a.fnt a.ttf 2", 3, "pixel size"},
         BadLine{"fonts", LEAD + "bitmap Font/a.fnt a.ttf 32 126-32", 3, "last character"},
@@ -90,7 +96,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"fonts", LEAD + "truetype Arial", 3, "expected"},
         BadLine{"fonts", LEAD + "truetype Arial ../a.ttf a.ttf", 3, "relative path"},
         BadLine{"fonts", "truetype Arial a.ttf a.ttf\ntruetype Arial b.ttf b.ttf", 2, "already listed"},
-        BadLine{"fonts", LEAD + "vector Font/a.fnt", 3, "bitmap or truetype"}),
+        BadLine{"fonts", LEAD + "vector Font/a.fnt", 3, "bitmap or truetype"},
+        BadLine{"zombies", LEAD + "nurse 120", 3, "expected"},
+        BadLine{"zombies", LEAD + "dragon 120 260 body=#ffffff:1,1,1,1", 3, "no race whose pictures"},
+        BadLine{"zombies", LEAD + "big_crow 120 90 body=#ffffff:1,1,1,1", 3, "no race whose pictures"},
+        BadLine{"zombies", LEAD + "nurse 120 260 head=#e0b48c:42,54,36,42", 3, "needs a body"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e8:36,100,48,145", 3, "needs a head"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=red:36,100,48,145", 3, "colour"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e880:36,100,48,145", 3, "opaque"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e8:36,100,48", 3, "<x>,<y>,<w>,<h>"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e8:36,100,48,200", 3, "leaves the frame"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e8:36,100,48,140 head=#e0b48c:42,54,36,42", 3,
+                "feet stand 15 px above the frame's bottom, not 20"},
+        BadLine{"zombies",
+                LEAD + "nurse 120 260 body=#d8d8e8:36,100,48,145 head=#e0b48c:42,54,36,42 "
+                       "weapon=#000000:1,1,4,4",
+                3, "no weapon outline"},
+        BadLine{"zombies", LEAD + "cowboy 120 260 body=#a06030:36,96,48,124 head=#d0a070:41,52,38,40", 3,
+                "give weapon="},
+        BadLine{"zombies", LEAD + "nurse 120 260 tail=#d8d8e8:36,100,48,145", 3, "a part must be"},
+        BadLine{"zombies", LEAD + "nurse 120 260 body=#d8d8e8:36,100,48,145 body=#d8d8e8:36,100,48,145", 3,
+                "given twice"},
+        BadLine{"zombies",
+                "nurse 120 260 body=#d8d8e8:36,100,48,145 head=#e0b48c:42,54,36,42\n"
+                "nurse 120 260 body=#d8d8e8:36,100,48,145 head=#e0b48c:42,54,36,42",
+                2, "already listed at cat.txt:1"},
+        BadLine{"scenes", LEAD + "moon picture #000000 #000000 #000000 640", 3, "not a scene"},
+        BadLine{"scenes", LEAD + "cemetery picture #30304a #34402c #55504a 641", 3, "8-pixel cells"},
+        BadLine{"scenes", LEAD + "cemetery picture #30304a #34402c #55504a 600", 3, "above the road"},
+        BadLine{"scenes", LEAD + "cemetery picture sky #34402c #55504a 640", 3, "opaque #rrggbb"},
+        BadLine{"scenes", LEAD + "cemetery thing glass 376 240 96 280 #6a6a70", 3, "wood or metal"},
+        BadLine{"scenes", LEAD + "cemetery thing wood 3000 240 96 280 #6a6a70", 3, "leaves the picture"},
+        BadLine{"scenes", LEAD + "cemetery thing wood 376 240 90 280 #6a6a70", 3, "8-pixel cells"},
+        BadLine{"scenes", LEAD + "cemetery road 40", 3, "expected"},
+        BadLine{"scenes", LEAD + "cemetery fence 1 2", 3, "picture, road or thing"},
+        BadLine{"scenes",
+                "cemetery picture #30304a #34402c #55504a 640\ncemetery picture #30304a #34402c #55504a 640",
+                2, "given at cat.txt:1"}),
     [](const auto& info) { return std::string(info.param.catalogue) + std::to_string(info.index); });
 
 TEST(CatalogueTest, ReadsTheFieldsOfGoodLines) {
@@ -122,6 +164,10 @@ TEST(CatalogueTest, ReadsTheFieldsOfGoodLines) {
         "band.png - 4 8 #000000a0 fade\nplate.png Images/ui/common 30 30 #404040 blank\n",
         "f"));
     ASSERT_EQ(frames.size(), 5u);
+    // Another sheet may hold a frame of the same name.
+    EXPECT_EQ(
+        FrameCatalogue::parse(SourceReader::parse("c.png Images/a 4 4\nc.png Images/b 4 4\n", "g")).size(),
+        2u);
     EXPECT_EQ(frames[3].fill, Fill::FADE);
     EXPECT_EQ(frames[3].colour, (Colour{0, 0, 0, 0xa0}));
     EXPECT_EQ(frames[4].fill, Fill::BLANK);

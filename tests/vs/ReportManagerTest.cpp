@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "VsTest.h"
+#include "data/GameData.h"
 #include "data/Player.h"
 #include "frame/Preferences.h"
 #include "frame/Settings.h"
 #include "net/BaseNet.h"
 #include "peers/BattleServerPeer.h"
 #include "vs/BasicReport.h"
+#include "vs/BattleMission.h"
 #include "vs/ReportStamp.h"
 
 namespace {
@@ -247,7 +249,12 @@ TEST_F(ReportManagerTest, TheMatchQueryCarriesItsKeysInOrder) {
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, 3);
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_TIME, 95);
     ReportManager::init();
-    ReportManager::downloadReport(2);
+    // The scene is the VS mission's.
+    GameData::initBattleMission();
+    GameData::getBattleMission()->setSceneType(ST_DUSK_TOWN);
+    ReportManager::downloadReport();
+    GameData::deleteBattleMission();
+    GameData::setBattleGame(false);
     ASSERT_TRUE(waitResult(REPORT_DOWNLOAD_NO_OPPONENT));
     const auto seen = m_peer.requests();
     ASSERT_EQ(seen.size(), 1u);

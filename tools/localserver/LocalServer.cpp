@@ -10,6 +10,7 @@
 #include "tools/localserver/PackFacts.h"
 #include "tools/localserver/World.h"
 #include "tools/localserver/WorldSeed.h"
+#include "tools/localserver/battle/BattleStore.h"
 
 namespace localserver {
 
@@ -17,6 +18,23 @@ namespace {
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::size_t WORKER_THREADS = 16;
 constexpr time_t KEEP_ALIVE_SECONDS = 2;
+// The battle server's paths: its script (match requests and uploads) and the prefix of a report's
+// download address.
+constexpr const char* BATTLE_SCRIPT_PATH = "/zombies/battle/game/Battle.php";
+constexpr const char* BATTLE_REPORT_PATH = "/zombies/battle/upload/s3/r/d/";
+
+std::string param(const httplib::Request& req, const char* key) {
+    return req.has_param(key) ? req.get_param_value(key) : std::string();
+}
+
+std::string part(const httplib::Request& req, const char* key) {
+    return req.has_file(key) ? req.get_file_value(key).content : std::string();
+}
+
+void answer(httplib::Response& res, const BattleService::Answer& answer) {
+    res.status = answer.status;
+    res.set_content(answer.body, answer.contentType.c_str());
+}
 }  // namespace
 
 LocalServer::LocalServer(LocalServerConfig config) : m_config(std::move(config)) {
@@ -29,6 +47,8 @@ LocalServer::LocalServer(LocalServerConfig config) : m_config(std::move(config))
     m_world = std::make_unique<World>(m_config.storeDir, seed.get(), *m_config.clock);
     m_processor =
         std::make_unique<BatchProcessor>(*m_world, *m_pack, *m_config.clock, m_config.maxBodyBytes, logLine);
+    m_battleStore = std::make_unique<BattleStore>(m_config.storeDir);
+    m_battle = std::make_unique<BattleService>(*m_battleStore, m_config.battle, logLine);
 }
 
 LocalServer::~LocalServer() {
@@ -56,6 +76,21 @@ int LocalServer::listen(int port) {
             res.set_content(answer.body, answer.status == 200 ? "application/json" : "text/plain");
         });
     }
+    server.Get(BATTLE_SCRIPT_PATH, [this](const httplib::Request& req, httplib::Response& res) {
+        answer(res, m_battle->match(param(req, "function"), param(req, "level"), param(req, "scene")));
+    });
+    server.Post(BATTLE_SCRIPT_PATH, [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.is_multipart_form_data()) {
+            answer(res, m_battle->upload("", ""));
+            return;
+        }
+        answer(res, m_battle->upload(part(req, "function"), part(req, "file")));
+    });
+    // The id is only a key of the store's index.
+    server.Get(std::string(BATTLE_REPORT_PATH) + "([^/]*)",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                   answer(res, m_battle->download(req.matches[1]));
+               });
     // A body over the cap is refused by the HTTP layer before it reaches the processor.
     server.set_error_handler([this](const httplib::Request&, httplib::Response& res) {
         if (res.status == 413) {

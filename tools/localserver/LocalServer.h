@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/localserver/battle/BattleService.h"
+
 namespace httplib {
 class Server;
 }
@@ -14,6 +16,7 @@ class Server;
 namespace localserver {
 
 class BatchProcessor;
+class BattleStore;
 class Clock;
 class World;
 struct PackFacts;
@@ -29,10 +32,13 @@ struct LocalServerConfig {
     std::vector<std::string> paths = {DEFAULT_PATH};  // where batches are posted
     std::shared_ptr<const Clock> clock;               // null: the system clock
     std::function<void(const std::string&)> log;      // null: stderr
+    BattleService::Options battle;                    // the battle server's matching
 };
 
 // The local game server: the world in the store folder, answering batches posted to the
-// configured paths on 127.0.0.1 only, each listening port served by a thread of its own.
+// configured paths on 127.0.0.1 only, each listening port served by a thread of its own. Every
+// port also serves the battle server's paths (BattleService), with the reports in the store
+// folder's battle/.
 class LocalServer {
 public:
     // Opens (and on first use seeds) the world; throws std::runtime_error with the reason.
@@ -61,6 +67,8 @@ private:
     std::unique_ptr<World> m_world;
     std::unique_ptr<PackFacts> m_pack;
     std::unique_ptr<BatchProcessor> m_processor;
+    std::unique_ptr<BattleStore> m_battleStore;
+    std::unique_ptr<BattleService> m_battle;
     std::vector<Listener> m_listeners;
 };
 

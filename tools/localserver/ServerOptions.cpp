@@ -25,6 +25,10 @@ bool ServerOptions::parse(int argc, const char* const* argv, ServerOptions& out,
         long long number = 0;
         if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--loose") {
+            out.looseMatch = true;
+        } else if (arg == "--bootstrap") {
+            out.bootstrap = true;
         } else if (arg == "--port") {
             if (!takeValue()) return false;
             if (!parseNumber(value, 0, 65535, number)) {
@@ -61,11 +65,16 @@ bool ServerOptions::parse(int argc, const char* const* argv, ServerOptions& out,
 std::string ServerOptions::usage(const std::string& program) {
     return "usage: " + program +
            " --store DIR [--port N] [--world FILE] [--resources DIR] [--max-body BYTES]\n"
+           "       [--loose] [--bootstrap]\n"
            "  --store DIR        the folder of the world (made when missing)\n"
            "  --port N           the port on 127.0.0.1 (default 48082; 0 picks a free one)\n"
            "  --world FILE       the world a fresh store starts with (default: the pack's\n"
            "                     localserver/world.json)\n"
            "  --resources DIR    the game's resource pack: forbidden names and tuning data\n"
            "                     (default: the pack of this build)\n"
-           "  --max-body BYTES   the largest request body answered (default 1048576)\n";
+           "  --max-body BYTES   the largest request body answered (default 1048576)\n"
+           "  --loose            the battle server offers a report of the level from another scene\n"
+           "                     when it has none of the scene asked for\n"
+           "  --bootstrap        the battle server offers a generated opponent when no stored\n"
+           "                     report fits (else it answers that there is none)\n";
 }

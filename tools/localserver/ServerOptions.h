@@ -5,6 +5,7 @@
 
 // The program's command line:
 //   localserver --store DIR [--port N] [--world FILE] [--resources DIR] [--max-body BYTES]
+//               [--loose] [--bootstrap]
 struct ServerOptions {
     static constexpr int DEFAULT_PORT = 48082;  // the port of the shipped game-server address
 
@@ -13,6 +14,8 @@ struct ServerOptions {
     std::string worldFile;    // empty: <resources>/localserver/world.json when it exists
     std::string resourceDir;  // empty: the pack of the build the program belongs to
     std::size_t maxBodyBytes = 1 << 20;
+    bool looseMatch = false;  // a match may offer a report of the level from another scene
+    bool bootstrap = false;   // a match with nothing that fits offers a generated opponent
     bool help = false;
 
     // False, with a message naming the argument, when the command line is wrong.

@@ -1,5 +1,5 @@
-// The local game server as a program: answers the game's batches on 127.0.0.1 from the world in
-// the store folder until it is interrupted (SIGINT or SIGTERM).
+// The local game server as a program: answers the game's batches and the battle server's requests
+// on 127.0.0.1 from the store folder until it is interrupted (SIGINT or SIGTERM).
 #include <signal.h>
 #include <unistd.h>
 
@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         if (fs::is_regular_file(packWorld)) config.worldFile = packWorld.string();
     }
     config.maxBodyBytes = options.maxBodyBytes;
+    config.battle.loose = options.looseMatch;
+    config.battle.bootstrap = options.bootstrap;
 
     // Wait for the stop signals on this thread; the listener threads must not take them.
     sigset_t stopSignals;
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
         }
         std::printf("localserver: listening on http://127.0.0.1:%d%s (store %s)\n", port,
                     localserver::LocalServerConfig::DEFAULT_PATH, config.storeDir.c_str());
+        std::printf("localserver: the battle server on the same port%s%s\n",
+                    config.battle.loose ? ", loose" : "",
+                    config.battle.bootstrap ? ", with generated opponents" : "");
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stopSignals, &signal);

@@ -28,7 +28,8 @@ std::string FrameDef::standalonePath() const {
 
 std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines) {
     std::vector<FrameDef> frames;
-    std::map<std::string, std::string> seen;
+    // Name -> the atlases (empty: a picture of its own) that hold it, with their lines.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 6) {
             line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade]]");
@@ -78,8 +79,12 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 line.fail("the look after the colour must be blank or fade, not '" + look + "'");
         }
 
-        auto [previous, fresh] = seen.emplace(frame.name, frame.where);
-        if (!fresh) line.fail("frame '" + frame.name + "' is already listed at " + previous->second);
+        // Two sheets may hold a frame of the same name (the screens that load them never meet);
+        // one sheet may not, and a picture of its own shares its name with nothing.
+        for (const auto& [atlas, where] : seen[frame.name])
+            if (atlas == frame.atlas || atlas.empty() || frame.standalone())
+                line.fail("frame '" + frame.name + "' is already listed at " + where);
+        seen[frame.name].emplace_back(frame.atlas, frame.where);
         frames.push_back(std::move(frame));
     }
     return frames;

@@ -28,7 +28,7 @@ struct FrameDef {
     bool standalone() const { return atlas.empty(); }
     // A standalone ".pvr" name is served from a packed ".bin" twin.
     bool packed() const;
-    // A standalone ".jpg" name is written as a JPEG (opaque: the fill's alpha is dropped).
+    // A standalone ".jpg" name is written as JPEG.
     bool jpeg() const;
     // The pack file a standalone frame is written to.
     std::string standalonePath() const;

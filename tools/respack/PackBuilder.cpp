@@ -18,11 +18,16 @@
 #include "tools/respack/PackOutput.h"
 #include "tools/respack/PackedPictureWriter.h"
 #include "tools/respack/PlaceholderPainter.h"
+#include "tools/respack/SceneCatalogue.h"
+#include "tools/respack/SceneWriter.h"
 #include "tools/respack/SoundCatalogue.h"
 #include "tools/respack/SoundSynth.h"
 #include "tools/respack/SourceReader.h"
 #include "tools/respack/TuningDataWriter.h"
 #include "tools/respack/VorbisWriter.h"
+#include "tools/respack/ZombieCatalogue.h"
+#include "tools/respack/ZombieFigurePainter.h"
+#include "tools/respack/ZombieWriter.h"
 
 namespace respack {
 
@@ -46,6 +51,10 @@ std::vector<std::string> PackBuilder::run() const {
     const auto sounds = SoundCatalogue::parse(SourceReader::read(source / "sounds.txt"));
     const auto fonts = FontCatalogue::parse(SourceReader::read(source / "fonts.txt"));
     const auto frames = FrameCatalogue::parse(SourceReader::read(source / "frames.txt"));
+    const auto zombies = ZombieCatalogue::parse(SourceReader::read(source / "zombies.txt"));
+    const auto scenes = SceneCatalogue::parse(SourceReader::read(source / "scenes.txt"));
+    for (const ZombieFolderDef& folder : zombies)
+        ZombieFigurePainter::check(folder);
     const auto tuningData = TuningDataWriter::build(source);
 
     PackOutput out(m_options.outDir);
@@ -95,6 +104,11 @@ std::vector<std::string> PackBuilder::run() const {
         for (const std::string& atlas : atlasOrder)
             writer.write(atlas, atlases[atlas], out);
     }
+
+    for (const ZombieFolderDef& folder : zombies)
+        ZombieWriter::write(folder, out);
+    for (const SceneDef& scene : scenes)
+        SceneWriter::write(scene, out);
 
     FileCopier::copyTree(source / "files", out);
     // The game reads its settings from the pack.

@@ -15,14 +15,14 @@ struct PackOptions {
     std::filesystem::path stampFile;
 };
 
-// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt, the files/ tree,
+// Builds the whole pack from the sources: sounds.txt, fonts.txt, frames.txt, zombies.txt (the
+// zombie atlases and outlines), scenes.txt (the scene pictures and their maps), the files/ tree,
 // settings.json, the tuning data under data/ (see TuningDataWriter) and the local game server's
 // first world (localserver/world.json, copied as it is).
 // Every catalogue is read before anything is written, so a bad line leaves the pack as it was.
 class PackBuilder {
 public:
     static constexpr const char* PLACEHOLDER_FONT = "DejaVuSans.ttf";
-    // Standalone ".jpg" pictures.
     static constexpr int JPEG_QUALITY = 90;
     static constexpr const char* LOCAL_SERVER_WORLD = "localserver/world.json";
 

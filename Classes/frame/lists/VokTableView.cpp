@@ -1,12 +1,11 @@
 #include "frame/lists/VokTableView.h"
 
-#include <sys/time.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "engine/base/Create.h"
+#include "engine/base/TimeOfDay.h"
 #include "net/platform/JniUtils.h"
 
 float VokTableView::s_fScreenDensity = 1.f;
@@ -33,9 +32,8 @@ void VokTableView::readScreenDensity() {
 }
 
 double VokTableView::timeOfDay() const {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_usec) / 1000000.0;
+    const engine::TimeOfDay now = engine::getTimeOfDay();
+    return static_cast<double>(now.seconds) + static_cast<double>(now.microseconds) / 1000000.0;
 }
 
 VokTableViewDelegate* VokTableView::vokDelegate() const {
