@@ -7,6 +7,7 @@
 #include "engine/director/GLView.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "jni/NativeEntryPoints.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace {
 constexpr jint SCRIPT_TOUCH_ID = 0;
@@ -52,6 +53,8 @@ int MainLoop::run() {
             SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
             continue;
         }
+        // The answers the store gives meanwhile reach the game in this frame's hand-over.
+        if (!m_window && m_store) m_store->awaitAnswers();
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
         if (m_window)
             waitForNextFrame(frameStart);
@@ -111,6 +114,15 @@ void MainLoop::touchUp(const engine::Vec2& point) {
 
 void MainLoop::backKey() {
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, ANDROID_KEYCODE_BACK);
+}
+
+void MainLoop::storeOutcome(bool complete) {
+    if (!m_store) {
+        std::fprintf(stderr, "script: there is no desktop store to set\n");
+        return;
+    }
+    m_store->setOutcome(complete ? platform::DesktopStore::Outcome::COMPLETE
+                                 : platform::DesktopStore::Outcome::CANCEL);
 }
 
 bool MainLoop::screenshot(const std::string& file, std::string& error) {

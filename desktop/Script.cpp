@@ -70,11 +70,17 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         if (!(problem = wants(1, "a file name: shot FILE.png")).empty()) return problem;
         if (!endsWith(words[1], ".png")) return "the screenshot \"" + words[1] + "\" must be a .png file";
         step.file = words[1];
+    } else if (verb == "store") {
+        step.kind = ScriptStep::Kind::STORE;
+        if (!(problem = wants(1, "an outcome: store complete|cancel")).empty()) return problem;
+        if (words[1] != "complete" && words[1] != "cancel")
+            return "\"" + words[1] + "\" is neither \"complete\" nor \"cancel\"";
+        step.complete = words[1] == "complete";
     } else if (verb == "quit") {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, quit)";
+        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, store, quit)";
     }
     return std::string();
 }

@@ -7,14 +7,15 @@
 
 // One step of a runner script. Points are in design points (y up).
 struct ScriptStep {
-    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, QUIT };
+    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, STORE, QUIT };
 
     Kind kind = Kind::WAIT;
-    int line = 0;       // in the script file
-    int frames = 0;     // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
-    engine::Vec2 from;  // TAP, HOLD, DRAG
-    engine::Vec2 to;    // DRAG
-    std::string file;   // SHOT
+    int line = 0;           // in the script file
+    int frames = 0;         // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
+    engine::Vec2 from;      // TAP, HOLD, DRAG
+    engine::Vec2 to;        // DRAG
+    std::string file;       // SHOT
+    bool complete = false;  // STORE: the desktop store completes (else cancels) what is asked next
 };
 
 // A runner script: one step per line, blank lines and lines starting with '#' skipped.
@@ -24,6 +25,7 @@ struct ScriptStep {
 //   drag X1 Y1 X2 Y2 N      press at the first point, move to the second over N frames, release
 //   back                    the Back key
 //   shot FILE.png           the last drawn frame as a PNG
+//   store complete|cancel   the desktop store completes or cancels the purchases asked from now on
 //   quit                    end the run
 class Script {
 public:

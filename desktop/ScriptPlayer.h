@@ -16,6 +16,8 @@ public:
     virtual void backKey() = 0;
     // The last drawn frame; false (with a message) when it cannot be written.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    // How the desktop store ends the purchases asked from now on.
+    virtual void storeOutcome(bool complete) = 0;
 };
 
 // Plays a script one frame at a time: before each frame the steps due are carried out, up to the
