@@ -5,6 +5,8 @@
 
 #include "MenuTest.h"
 #include "data/DiscountManager.h"
+#include "data/GameData.h"
+#include "data/GunData.h"
 #include "data/GunProperty.h"
 #include "data/LocalizationManager.h"
 #include "data/Player.h"
@@ -97,7 +99,9 @@ TEST_F(BarsTest, TheWeaponButtonOpensOnTheGunOfThePlayersLevel) {
         tapNode(bottom()->getWeaponButton());
         settle();
         ASSERT_NE(hub()->getWeaponLayer(), nullptr);
-        EXPECT_TRUE(hub()->getWeaponLayer()->wasCalled("showGun " + std::to_string(c.shown)));
+        // -1 shows the gun of loadout slot one.
+        const int shown = c.shown >= 0 ? c.shown : GameData::getSelectedGunOne()->getGunID() - 1;
+        EXPECT_EQ(hub()->getWeaponLayer()->getCurrentIndex(), shown);
         EXPECT_FALSE(Player::isWeaponNew()) << "the badge is cleared";
         back();
         settle();

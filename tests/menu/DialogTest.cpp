@@ -204,10 +204,15 @@ TEST_F(DialogTest, PackPricesAndTheirLabelsByItem) {
         EXPECT_EQ(packs->getSizeLabel(0)->getColor(),
                   c.item >= 8 ? engine::Color3B(0, 255, 225) : engine::Color3B(255, 255, 255));
         settle();
-        tap(packs->getCloseButton());
+        // The close button, or the Back key, which does the same.
+        if (c.item % 2)
+            tap(packs->getCloseButton());
+        else
+            backKey();
         settle();
         EXPECT_EQ(hub()->getBuyDialog(), nullptr);
         EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
+        EXPECT_FALSE(hub()->isSwitching());
     }
 }
 

@@ -349,7 +349,7 @@ TEST_F(EntryTest, TheWeaponPanelLeadsTheEquipTutorialOn) {
     frames(15);
     EXPECT_EQ(guideName(), "Guide07Ammo");
     ASSERT_NE(h->getWeaponLayer(), nullptr);
-    EXPECT_TRUE(h->getWeaponLayer()->wasCalled("disableGunListTouch"));
+    EXPECT_FALSE(h->getWeaponLayer()->isGunListTouchEnabled());
 }
 
 }  // namespace

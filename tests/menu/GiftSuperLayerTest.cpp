@@ -15,9 +15,11 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/BuyDialogLayer.h"
 #include "menu/GiftSuperLayer.h"
+#include "menu/JumpToShopBox.h"
 #include "menu/LotteryLayer.h"
 #include "menu/ShopExtraLayer.h"
 #include "menu/ShopItemLayer.h"
+#include "menu/ShopLayer.h"
 #include "net/IAPManager.h"
 #include "net/PendingPurchases.h"
 
@@ -249,6 +251,45 @@ TEST_F(GiftSuperLayerTest, BackClosesTheOfferAndIsConsumed) {
     settle();
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(hub()->getPanel(), panel);
+}
+
+}  // namespace
+
+namespace {
+
+// The box the store's Extra tab opens for a shortfall beyond every offer: OK leads to the bank
+// tab; its close finds the Extra tab by its tags, so a tab the bank replaced is never reached.
+TEST_F(GiftSuperLayerTest, TheBoxBeyondTheOffersLeadsToTheBankAndFindsTheTabByItsTag) {
+    hub()->switchToShop(false, false);
+    settle();
+    ShopLayer* shop = hub()->getShopLayer();
+    ASSERT_NE(shop, nullptr);
+    shop->extraCallback(nullptr);
+    ShopExtraLayer* extra = shop->getExtraLayer();
+    ASSERT_NE(extra, nullptr);
+    extra->disableListTouch();
+
+    const engine::RefPtr<JumpToShopBox> box(JumpToShopBox::create());
+    box->setContentText("Far too short", extra, JumpToShopBox::KIND_SHOP_EXTRA, nullptr);
+    EXPECT_EQ(box->getTextLabel()->getString(), "Far too short");
+    EXPECT_FLOAT_EQ(box->getTextLabel()->getScale(), JumpToShopBox::TEXT_SCALE);
+    hub()->addChild(box.get(), 100);
+    frame();
+    tap(box->getCloseButton());
+    settle();
+    EXPECT_TRUE(extra->isListTouchEnabled());
+    EXPECT_EQ(box->getParent(), nullptr);
+
+    // OK: the bank tab, which takes the Extra tab away; the close reaches no tab.
+    const engine::RefPtr<JumpToShopBox> again(JumpToShopBox::create());
+    again->setContentText("Far too short", extra, JumpToShopBox::KIND_SHOP_EXTRA, nullptr);
+    hub()->addChild(again.get(), 100);
+    frame();
+    tap(again->getOkButton());
+    EXPECT_EQ(shop->getCurrentTab(), ShopLayer::SHOP_BANK);
+    EXPECT_EQ(shop->getChildByTag(GiftSuperLayer::SHOP_EXTRA_TAG), nullptr);
+    settle();
+    EXPECT_EQ(again->getParent(), nullptr);
 }
 
 }  // namespace

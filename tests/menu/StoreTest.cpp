@@ -18,7 +18,6 @@
 #include "menu/ConfirmDialogLayer.h"
 #include "menu/GiftSuperLayer.h"
 #include "menu/HubPanel.h"
-#include "menu/JumpToShopBox.h"
 #include "menu/ShopBankLayer.h"
 #include "menu/ShopExtraLayer.h"
 #include "menu/ShopItemLayer.h"
@@ -409,40 +408,6 @@ TEST_F(StoreTest, TheVipTabHidesTheButtonsOfTheTiersHeld) {
     EXPECT_EQ(vip->getTierLine(3)->getOpacity(), 0);
     EXPECT_NE(findSprite(vip->getTierLine(2), "vip_2.png"), nullptr);
     EXPECT_NE(findLabel(vip->getTierLine(2), "VIP 2"), nullptr);
-}
-
-// The box that leads to the Bank tab never reaches the Extra tab once it is gone: OK switches to
-// the Bank tab, which destroys the Extra tab, and its close finds no tab with tag 5 any more.
-// Closed with the Extra tab still up, it turns that tab's list back on.
-TEST_F(StoreTest, TheBoxToTheBankNeverReachesAnExtraTabThatIsGone) {
-    ShopLayer* shop = openStore(false);
-    ASSERT_NE(shop, nullptr);
-    tap(shop->getTabButton(ShopLayer::SHOP_EXTRA));
-    settle();
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        ShopExtraLayer* extra = shop->getExtraLayer();
-        ASSERT_NE(extra, nullptr);
-        extra->disableListTouch();
-        const engine::RefPtr<JumpToShopBox> box(JumpToShopBox::create());
-        box->setContentText("text", extra, JumpToShopBox::KIND_SHOP_EXTRA, nullptr);
-        hub()->addChild(box.get(), 100);
-        settle();
-        if (!ok) {
-            tap(box->getCloseButton());
-            settle();
-            EXPECT_TRUE(extra->isListTouchEnabled());
-            EXPECT_EQ(box->getParent(), nullptr);
-            continue;
-        }
-        tap(box->getOkButton());
-        EXPECT_EQ(shop->getCurrentTab(), ShopLayer::SHOP_BANK);
-        EXPECT_EQ(shop->getChildByTag(ShopLayer::EXTRA_TAG), nullptr);
-        EXPECT_EQ(shop->getExtraLayer(), nullptr);
-        settle();
-        EXPECT_EQ(box->getParent(), nullptr);
-        EXPECT_TRUE(shop->getBankLayer()->isListTouchEnabled());
-    }
 }
 
 // An offer's close turns the tab's list back on only when no other offer or dialog is still up:

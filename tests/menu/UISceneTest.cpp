@@ -166,7 +166,7 @@ TEST_P(ReturnCodeTest, ChoosesThePlainHubOrTheWeaponPanel) {
     EXPECT_EQ(made->getPanel(), c.panel);
     if (c.panel == PANEL_WEAPON) {
         ASSERT_NE(made->getWeaponLayer(), nullptr);
-        EXPECT_TRUE(made->getWeaponLayer()->wasCalled("showGun 3"));
+        EXPECT_EQ(made->getWeaponLayer()->getCurrentIndex(), 3);
         EXPECT_FALSE(made->isWeaponDeferred());
     } else {
         EXPECT_EQ(made->getWeaponLayer(), nullptr);
