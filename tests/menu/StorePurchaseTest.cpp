@@ -6,10 +6,13 @@
 
 #include "StoreFixture.h"
 #include "data/Player.h"
+#include "data/SaveKeys.h"
+#include "data/SaveStore.h"
 #include "engine/base/RefPtr.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "frame/Preferences.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/ConfirmDialogLayer.h"
@@ -19,6 +22,7 @@
 #include "menu/ShopLayer.h"
 #include "menu/ShopVipLayer.h"
 #include "menu/TopLayer.h"
+#include "menu/WeaponLayer.h"
 #include "net/IAPManager.h"
 #include "net/PendingPurchases.h"
 #include "net/platform/ActivityNatives.h"
@@ -230,6 +234,38 @@ TEST_F(StorePurchaseTest, APurchaseStartedBeforeARestartIsCreditedOnceAfterIt) {
     EXPECT_TRUE(logged("delivery of coin_150k refused"));
     frame();
     EXPECT_EQ(findSprite(shop->getBankLayer()->getRowLine(0), "ADFree.png"), nullptr);
+}
+
+// The weapon panel short of cash for cooling: the offer's pack bought in the store, the gun is
+// cooled at the price the dialog showed, the offer closes and the gun list is on.
+TEST_F(StorePurchaseTest, ACoolingShortfallOnTheWeaponPanelIsBoughtThroughTheOffer) {
+    Preferences::getInstance()->setFloatForKey(SaveStore::key(SaveKeys::GUN_OVERHEAT_N, 1), 80.f);
+    SaveStore::setTime(SaveStore::key(SaveKeys::GUN_OVERHEAT_TIME_N, 1), m_wallNow);
+    setCash(0);
+    reloadProfile();
+    ASSERT_NE(openHub(), nullptr);
+    hub()->switchToWeapon(0);
+    settle();
+    WeaponLayer* weapon = hub()->getWeaponLayer();
+    ASSERT_NE(weapon, nullptr);
+    tap(weapon->getCoolingButton());
+    ASSERT_NE(hub()->getConfirmDialog(), nullptr);
+    const int price = std::stoi(hub()->getConfirmDialog()->getPriceLabel()->getString());
+    settle();
+    tap(hub()->getConfirmDialog()->getOkButton());
+    const engine::RefPtr<GiftSuperLayer> offer(weapon->getOffer());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getSubCode(), 0);
+    EXPECT_EQ(offer->getCurType(), 4);
+    settle();
+    tap(offer->getBuyButton());
+    m_store.awaitStore(1);
+    EXPECT_EQ(m_store.asked().back(), "coin_150k");
+    EXPECT_EQ(Player::getCoins(), 150000 - price);
+    EXPECT_FLOAT_EQ(Preferences::getInstance()->getFloatForKey("prefs_key_gun_overheat_1", -1.f), 0.f);
+    settle();
+    EXPECT_EQ(offer->getParent(), nullptr);
+    EXPECT_TRUE(weapon->isGunListTouchEnabled());
 }
 
 }  // namespace
