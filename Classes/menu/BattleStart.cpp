@@ -1,12 +1,13 @@
 #include "menu/BattleStart.h"
 
+#include "battle/scene/GameScene.h"
 #include "data/GameData.h"
-#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
 #include "frame/SoundPlayer.h"
 
 void BattleStart::start() {
     GameData::resetGunMissionBullet();
     SoundPlayer::stopBGMusic();
-    // Here the battle begins: Director::replaceScene(GameScene::scene()).
-    engine::log("BattleStart", "%s", NOT_BUILT);
+    if (engine::Scene* battle = GameScene::scene()) engine::Director::getInstance()->replaceScene(battle);
 }

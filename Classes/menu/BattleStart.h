@@ -4,10 +4,8 @@
 class BattleStart {
 public:
     // Clears the loadout guns' mission shot counters, stops the menu music and replaces the menu
-    // scene with the battle scene. The battle scene is not built yet: the menu stays, with a log
-    // line.
+    // scene with the battle scene.
     static void start();
-    static constexpr const char* NOT_BUILT = "the battle scene is not built yet: the menu stays";
 
 private:
     BattleStart() = delete;

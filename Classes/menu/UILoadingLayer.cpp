@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/BaseMission.h"
+#include "battle/SceneTables.h"
+#include "battle/scene/GameBackground.h"
 #include "data/GameData.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/base/Create.h"
@@ -13,22 +15,14 @@
 #include "menu/LoadingRing.h"
 #include "menu/UIScene.h"
 
-namespace {
-constexpr int SCENE_KINDS = 6;
-// A colour per battle scene until the battle backgrounds are built.
-const engine::Color4B SCENE_COLOURS[SCENE_KINDS] = {{85, 107, 47, 255}, {107, 90, 47, 255},
-                                                    {47, 90, 107, 255}, {90, 47, 107, 255},
-                                                    {107, 47, 58, 255}, {47, 107, 74, 255}};
-}  // namespace
-
 UILoadingLayer* UILoadingLayer::create() {
     return engine::createWithInit<UILoadingLayer>();
 }
 
 engine::Node* UILoadingLayer::createSceneBackground(int sceneType) {
-    // Here the battle's own background goes: GameBackground::createGameBackground(SceneType).
-    const int scene = sceneType >= 0 && sceneType < SCENE_KINDS ? sceneType : 0;
-    return engine::LayerColor::create(SCENE_COLOURS[scene], Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
+    // The battle's own picture, so the menu comes back over the place the battle ended on.
+    const int scene = sceneType >= 0 && sceneType < SCENE_COUNT ? sceneType : 0;
+    return GameBackground::createGameBackground(static_cast<SceneType>(scene));
 }
 
 bool UILoadingLayer::init() {

@@ -51,6 +51,8 @@ constexpr float SLIDE_TIME = 0.3f;
 constexpr int OFFER_COOLING = 0;
 constexpr int OFFER_AMMO = 3;
 constexpr int Z_OFFER = 100;
+// The buttons under the gun frame stand over the gun list's back.
+constexpr int Z_BUTTONS = 2;
 const char* const STAT_KEYS[WeaponLayer::STAT_ROWS] = {"damage", "fatal", "f.rate", "reload"};
 
 // Where the showcase of a gun comes to rest, by level: its scale (0 keeps the one it has) and
@@ -227,7 +229,7 @@ bool WeaponLayer::makeButtons(engine::Node* leftPanel) {
         !m_maxNote || !m_unlockButton || !m_unlockGold || !m_unlockCash || !m_unlockPrice || !m_unlockNote)
         return false;
 
-    leftPanel->addChild(m_ammoButton);
+    leftPanel->addChild(m_ammoButton, Z_BUTTONS);
     LayoutUtil::layoutParentRightBottom(m_ammoButton, 30.f, 100.f);
     ammoCash->setScale(0.8f);
     m_ammoButton->addChild(ammoCash);
@@ -236,7 +238,7 @@ bool WeaponLayer::makeButtons(engine::Node* leftPanel) {
     m_ammoButton->addChild(m_ammoPrice);
     LayoutUtil::layoutParentLeft(m_ammoPrice, 80.f, -10.f);
 
-    leftPanel->addChild(m_upgradeButton);
+    leftPanel->addChild(m_upgradeButton, Z_BUTTONS);
     LayoutUtil::layoutParentRightBottom(m_upgradeButton, -10.f, -5.f);
     m_upgradeCash->setScale(0.8f);
     m_upgradeButton->addChild(m_upgradeCash);
@@ -244,10 +246,10 @@ bool WeaponLayer::makeButtons(engine::Node* leftPanel) {
     m_upgradeButton->addChild(m_upgradePrice);
 
     m_maxNote->setVisible(false);
-    leftPanel->addChild(m_maxNote);
+    leftPanel->addChild(m_maxNote, Z_BUTTONS);
     LayoutUtil::layoutParentRightBottom(m_maxNote, -55.f, 55.f);
 
-    leftPanel->addChild(m_unlockButton);
+    leftPanel->addChild(m_unlockButton, Z_BUTTONS);
     LayoutUtil::layoutParentRightBottom(m_unlockButton, 30.f, 100.f);
     m_unlockGold->setScale(0.8f);
     m_unlockButton->addChild(m_unlockGold);
@@ -257,7 +259,7 @@ bool WeaponLayer::makeButtons(engine::Node* leftPanel) {
     m_unlockButton->addChild(m_unlockCash);
     m_unlockPrice->setAnchorPoint(Vec2(0.f, 0.5f));
     m_unlockButton->addChild(m_unlockPrice);
-    leftPanel->addChild(m_unlockNote);
+    leftPanel->addChild(m_unlockNote, Z_BUTTONS);
     LayoutUtil::layoutParentRightBottom(m_unlockNote, -31.f, 30.f);
 
     registerMenuItem(m_ammoButton);

@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -224,26 +226,29 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 
 // The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
 // step after the opening pan over the map; the hub once the step is tapped away; the briefing of
-// the first mission, whose marker stands at (237, 252); the loadout; its start button, which
-// leaves the menu as it is while the battle is not built; Back to the map; the map dragged.
-TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
+// the first mission, whose marker stands at (237, 252); the loadout; Back to the map; the map
+// dragged; the briefing again from the marker's new place, the loadout, and its start button,
+// which leaves the menu for the battle's loading screen.
+TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
-                                            "loadout", "battle",   "back", "drag"};
+                                            "loadout", "back",     "drag", "battle"};
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
-    const std::string script =
-        "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-        "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
-        "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\ntap 455 53\nwait 10\nshot " + shot["battle"] +
-        "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-        "\nquit\n";
+    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] +
+                               "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
+                               "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
+                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 455 53\nwait 10\nshot " +
+                               shot["battle"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     // The pictures' placeholder colours (resources/frames.txt).
     const Rgb cover{0x1c, 0x2a, 0x33}, plate{0x4a, 0x3d, 0x2e}, topBar{0x3a, 0x2e, 0x24};
     const Rgb marker{0x9a, 0x9a, 0x9a}, briefing{0x3b, 0x31, 0x28}, backdrop{0x2b, 0x2f, 0x36};
+    const Rgb loading{0x28, 0x30, 0x38};
     EXPECT_TRUE(near(meanOf(shot["cover"], 100, 100, 100, 100), cover));
     // The step's plate in the middle of the screen, the bars not yet back.
     EXPECT_TRUE(near(meanOf(shot["tutorial"], 350, 300, 50, 20), plate, 4));
@@ -254,13 +259,12 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadout) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
     EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
-    // Start: the battle is not built yet, so the loadout stays.
-    EXPECT_NE(result.output.find("the battle scene is not built yet"), std::string::npos) << result.output;
-    EXPECT_TRUE(near(meanOf(shot["battle"], 5, 450, 50, 100), backdrop));
     // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
     EXPECT_FALSE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    // Start: the menu leaves for the battle, behind its loading screen.
+    EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
 }
 
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
@@ -390,6 +394,217 @@ TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
     ASSERT_TRUE(stored.is_object()) << first.first;
     EXPECT_EQ(stored["values"]["prefs_key_last_year"]["value"], 2024) << first.first;
     EXPECT_TRUE(stored["values"].contains("prefs_key_mission_type_0")) << "the new world map is stored";
+}
+
+// ---- A seeded battle of the first mission, run headless from the loadout's Start button ----
+
+// The first mission's marker, the briefing's accept and the loadout's start buttons; the gun at
+// the lower right, and a point of the battle that is neither.
+constexpr const char* TAP_MARKER = "tap 237 252";
+constexpr const char* TAP_ACCEPT = "tap 757 133";
+constexpr const char* TAP_START = "tap 455 53";
+constexpr const char* ON_THE_GUN = "900 100";
+constexpr const char* ASIDE = "200 560";
+// Half the design size: the same battle in a quarter of the pixels.
+constexpr int SMALL_WIDTH = 512;
+constexpr int SMALL_HEIGHT = 307;
+constexpr const char* SMALL_SIZE = "512x307";
+constexpr const char* BATTLE_SEED = "7";
+
+const Rgb SKY{29, 36, 64};                 // country_night's sky
+const Rgb LOADING_BACKGROUND{40, 48, 56};  // loading_bg_zombie.jpg
+const Rgb COOL_BOY_BODY{58, 106, 208};
+const Rgb WIN_BANNER{40, 160, 64};       // m_success.png
+const Rgb LOST_BANNER{176, 24, 24};      // m_faild.png
+const Rgb SKY_UNDER_RESULT{10, 13, 23};  // the result's dim cover over the sky
+const Rgb SKY_UNDER_RED{95, 25, 45};     // the revival offer's and the lost cover's red over the sky
+const Rgb TOP_BAR{0x3a, 0x2e, 0x24};     // the hub's top bar
+
+int pixelsNear(const std::string& png, Rgb colour, int tolerance = 12) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return -1;
+    int count = 0;
+    const uint8_t* p = image.getData().data();
+    for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += 4)
+        if (std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+            std::abs(p[2] - colour.b) <= tolerance)
+            ++count;
+    return count;
+}
+
+class SeededBattleTest : public HeadlessRunTest {
+protected:
+    static constexpr int WIN_PULLS = 130;
+
+    struct Battle {
+        RunResult result;
+        std::string folder;
+        std::vector<std::string> shots;  // in the order the script takes them
+        std::string preferences;
+    };
+
+    // A fresh data folder (with a full reserve for gun 1 when asked), the script with its shots
+    // made absolute, and the runner headless with the seed at half size.
+    Battle run(const std::string& name, const std::vector<std::string>& steps, bool fullReserve) {
+        Battle battle;
+        battle.folder = m_dir.file(name);
+        const std::string data = battle.folder + "/data";
+        nlohmann::json profile = seasonedProfile();
+        if (fullReserve) profile["prefs_key_gun_bullet_1"] = 999;
+        writeProfile(data, profile);
+        useFreeGameServerPort(data);
+        std::string script;
+        for (const std::string& step : steps) {
+            if (step.rfind("shot ", 0) == 0) {
+                battle.shots.push_back(battle.folder + "/" + step.substr(5));
+                script += "shot " + battle.shots.back() + "\n";
+            } else {
+                script += step + "\n";
+            }
+        }
+        const std::string scriptFile = battle.folder + "/steps.txt";
+        std::ofstream(scriptFile) << script;
+        battle.result = runRunner({"--headless", "--seed", BATTLE_SEED, "--size", SMALL_SIZE, "--script",
+                                   scriptFile, "--data-dir", data},
+                                  battle.folder + "/output.txt");
+        battle.preferences = readFile(data + "/preferences.json");
+        return battle;
+    }
+
+    // A returning player's hub, the first mission's briefing, the loadout, its start, the battle's
+    // loading screen.
+    static std::vector<std::string> start() {
+        return {PRELOAD,   TAP_MARKER, "wait 30", TAP_ACCEPT,
+                "wait 30", TAP_START,  "wait 2",  "shot loading.png"};
+    }
+
+    // The win: aim at the road where the zombies walk in and hold the trigger in short pulls;
+    // once the result is up the pulls become taps on it.
+    static std::vector<std::string> winSteps() {
+        std::vector<std::string> steps = start();
+        const std::vector<std::string> fight = {
+            "wait 120",
+            // Drags the world node until the crosshair is on the road below the spawn point.
+            "drag 300 300 131 201 20", "wait 210", "shot far.png", "wait 240", "shot near.png",
+            std::string("hold ") + ON_THE_GUN + " 60", "shot kill.png"};
+        steps.insert(steps.end(), fight.begin(), fight.end());
+        for (int i = 0; i < WIN_PULLS; ++i) {
+            steps.push_back(std::string("hold ") + ON_THE_GUN + " 30");
+            steps.push_back("shot pull" + std::to_string(1000 + i) + ".png");
+        }
+        steps.push_back("quit");
+        return steps;
+    }
+
+    // The loss: no shot, only taps aside, which close the revival offer and leave the result.
+    static std::vector<std::string> lossSteps() {
+        std::vector<std::string> steps = start();
+        for (int i = 0; i < 80; ++i) {
+            steps.push_back("wait 30");
+            steps.push_back("shot wait" + std::to_string(1000 + i) + ".png");
+            steps.push_back(std::string("tap ") + ASIDE);
+        }
+        steps.push_back("quit");
+        return steps;
+    }
+
+    // Two runs of the same steps side by side, on data folders of their own.
+    std::pair<Battle, Battle> runTwice(const std::vector<std::string>& steps, bool fullReserve) {
+        Battle second;
+        std::thread other([&] { second = run("second", steps, fullReserve); });
+        Battle first = run("first", steps, fullReserve);
+        other.join();
+        return {std::move(first), std::move(second)};
+    }
+
+    // The same script twice gives the same screenshots.
+    static void expectSameShots(const Battle& a, const Battle& b) {
+        ASSERT_EQ(a.shots.size(), b.shots.size());
+        for (std::size_t i = 0; i < a.shots.size(); ++i) {
+            const std::string first = readFile(a.shots[i]);
+            EXPECT_FALSE(first.empty()) << a.shots[i];
+            EXPECT_TRUE(first == readFile(b.shots[i])) << fs::path(a.shots[i]).filename() << " differs";
+        }
+    }
+
+    // The index of the first shot from `from` on whose pixel at the design point shows the colour,
+    // or -1.
+    static int firstShot(const Battle& battle, std::size_t from, int x, int y, Rgb colour) {
+        for (std::size_t i = from; i < battle.shots.size(); ++i)
+            if (pixelIs(battle.shots[i], x * SMALL_WIDTH / 1024, (614 - y) * SMALL_HEIGHT / 614, colour, 6))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // The index of the first shot from `from` on that shows the hub's top bar, or -1.
+    static int firstHubShot(const Battle& battle, std::size_t from) {
+        for (std::size_t i = from; i < battle.shots.size(); ++i)
+            if (near(meanOf(battle.shots[i], 780 * SMALL_WIDTH / 1024, 20 * SMALL_HEIGHT / 614, 30, 10),
+                     TOP_BAR, 4))
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// A zombie grows as it comes and falls to the gun, and when the mission's 25 are down the banner
+// and the result follow; a tap on the result returns to the hub, whose map offers the next
+// missions.
+TEST_F(SeededBattleTest, AWonBattleShowsItsBannerAndResultAndTheNextMissions) {
+    const Battle won = run("won", winSteps(), true);
+    ASSERT_EQ(won.result.exitCode, 0) << won.result.output;
+    EXPECT_NE(won.result.output.find("*** get signal:SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos)
+        << won.result.output;
+    EXPECT_EQ(won.result.output.find("*** show revival"), std::string::npos);
+
+    const auto shot = [&](const char* name) { return won.folder + "/" + name; };
+    EXPECT_TRUE(pixelIs(shot("loading.png"), 400, 40, LOADING_BACKGROUND, 6));
+    // Zombies over the background, growing as they come, and one of them shot down.
+    EXPECT_TRUE(pixelIs(shot("far.png"), 5, 20, SKY));
+    const int far = pixelsNear(shot("far.png"), COOL_BOY_BODY);
+    const int near = pixelsNear(shot("near.png"), COOL_BOY_BODY);
+    EXPECT_GT(far, 0);
+    EXPECT_GT(near, far * 3 / 2) << "a zombie grows as it comes";
+    EXPECT_LT(pixelsNear(shot("kill.png"), COOL_BOY_BODY), near / 2) << "the front zombie fell";
+
+    const std::size_t pullsFrom = won.shots.size() - WIN_PULLS;
+    const int banner = firstShot(won, pullsFrom, 512, 411, WIN_BANNER);
+    ASSERT_GE(banner, 0) << "no win banner";
+    const int result = firstShot(won, static_cast<std::size_t>(banner), 10, 600, SKY_UNDER_RESULT);
+    ASSERT_GT(result, banner) << "no result after the banner";
+    const int hub = firstHubShot(won, static_cast<std::size_t>(result));
+    ASSERT_GT(hub, result) << "the result's tap does not return to the hub";
+    // The won mission has left the map for the next missions.
+    const nlohmann::json stored = nlohmann::json::parse(won.preferences, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored["values"]["prefs_key_mission_level_0"]["value"], 2) << won.preferences;
+}
+
+TEST_F(SeededBattleTest, AWonBattleRepeatsFrameForFrame) {
+    const auto [first, second] = runTwice(winSteps(), true);
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
+    expectSameShots(first, second);
+}
+
+// The zombies walk in and kill the player; the revival offer shows, a tap closes it, the red cover
+// and the lost banner follow, then the result, whose tap leaves for the hub.
+TEST_F(SeededBattleTest, ALostBattleOffersARevivalThenShowsTheRedCoverAndRepeatsFrameForFrame) {
+    const auto [first, second] = runTwice(lossSteps(), false);
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
+    EXPECT_NE(first.result.output.find("*** show revival"), std::string::npos) << first.result.output;
+    EXPECT_NE(first.result.output.find("*** show result"), std::string::npos);
+    EXPECT_EQ(first.result.output.find("SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos);
+
+    const int red = firstShot(first, 1, 10, 600, SKY_UNDER_RED);
+    ASSERT_GE(red, 0) << "no revival offer";
+    const int lost = firstShot(first, static_cast<std::size_t>(red), 512, 411, LOST_BANNER);
+    ASSERT_GT(lost, red) << "no lost banner over the red cover";
+    EXPECT_TRUE(pixelIs(first.shots[static_cast<std::size_t>(lost)], 5, 20, SKY_UNDER_RED, 6));
+    const int hub = firstHubShot(first, static_cast<std::size_t>(lost));
+    EXPECT_GT(hub, lost) << "the result leaves for the hub";
+
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
+    expectSameShots(first, second);
 }
 
 // Without a seed a headless run still repeats: its one wall clock starts at the given instant and

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "battle/scene/GameScene.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
 #include "data/SaveStore.h"
 #include "engine/audio/recording/RecordingAudioEngine.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "frame/Preferences.h"
@@ -18,7 +21,6 @@
 #include "frame/widgets/GraySprite.h"
 #include "gun/UIGun.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/BattleStart.h"
 #include "menu/BuyDialogLayer.h"
 #include "menu/ConfirmDialogLayer.h"
 #include "menu/EquipLayer.h"
@@ -319,12 +321,12 @@ TEST_F(LoadoutTest, TheStartButtonWithoutAGunDoesNothing) {
     RankLayer2::s_playerRankInfos.resize(3);
     tap(loadout->getStartButton());
     EXPECT_TRUE(takeSounds().empty());
-    EXPECT_FALSE(logged(BattleStart::NOT_BUILT));
+    EXPECT_EQ(engine::Director::getInstance()->getNextScene(), nullptr);
     EXPECT_EQ(RankLayer2::s_playerRankInfos.size(), 3u);
     RankLayer2::s_playerRankInfos.clear();
 }
 
-// A mission: the shot counters cleared, the music stopped, the battle asked for; the cached
+// A mission: the shot counters cleared, the music stopped, the battle scene next; the cached
 // rankings emptied.
 TEST_F(LoadoutTest, TheStartButtonLeavesForTheBattle) {
     EquipLayer* loadout = openLoadout();
@@ -334,18 +336,25 @@ TEST_F(LoadoutTest, TheStartButtonLeavesForTheBattle) {
     ASSERT_TRUE(gun->fireBullet());
     RankLayer2::s_playerRankInfos.resize(3);
     RankLayer2::s_playerHistoryRankInfos.resize(2);
+    audio().clearCalls();
     tap(loadout->getStartButton());
     EXPECT_EQ(takeSounds(), std::vector<int>{SND_CLICK});
     EXPECT_EQ(gun->getMissionBulletUsedCount(), 0);
-    EXPECT_TRUE(logged(BattleStart::NOT_BUILT));
+    EXPECT_EQ(audio().callsOf("stopMusic").size(), 1u);
+    engine::Scene* next = engine::Director::getInstance()->getNextScene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(next->getChildren().empty());
+    EXPECT_NE(dynamic_cast<GameScene*>(next->getChildren().front()), nullptr);
     EXPECT_TRUE(RankLayer2::s_playerRankInfos.empty());
     EXPECT_TRUE(RankLayer2::s_playerHistoryRankInfos.empty());
+}
 
-    // A VS battle goes to the matching screen instead.
-    m_log.clear();
+// A VS battle goes to the matching screen instead, ending the battle tutorial first.
+TEST_F(LoadoutTest, TheStartButtonOfAVsBattleOpensTheMatching) {
+    EquipLayer* loadout = openLoadout();
     GameData::setBattleGame(true);
     tap(loadout->getStartButton());
-    EXPECT_FALSE(logged(BattleStart::NOT_BUILT));
+    EXPECT_EQ(engine::Director::getInstance()->getNextScene(), nullptr);
     EXPECT_EQ(hub()->getPanel(), PANEL_MATCHING);
     EXPECT_TRUE(Player::isBattleGuideFinished());
 }

@@ -59,6 +59,7 @@ protected:
     static void storeGun(int gunId, bool owned, int level);
     static void reloadProfile();
 
+    engine::RecordingAudioEngine& audio() { return *m_audio; }
     // The sound effects played since the last call, as the sound table's ids.
     std::vector<int> takeSounds();
     // The statistics event number `count` since the fixture began (waits for it).

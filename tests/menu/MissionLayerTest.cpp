@@ -6,6 +6,7 @@
 #include "MenuTest.h"
 #include "battle/BaseMission.h"
 #include "battle/MissionManager.h"
+#include "battle/scene/GameScene.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
 #include "data/LocalizationManager.h"
@@ -13,6 +14,7 @@
 #include "data/SaveKeys.h"
 #include "engine/director/Director.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "frame/SoundPlayer.h"
@@ -131,8 +133,8 @@ TEST_F(MissionLayerTest, TheBriefingSitsLowerWithoutABanner) {
 }
 
 // From the marker to the battle and back: accept, start (which clears the mission shots, stops
-// the menu music and asks for the battle, not built yet), and the battle's quit hands the menu
-// back through the loading screen to a new hub.
+// the menu music and replaces the menu with the battle scene), and the battle's quit hands the
+// menu back through the loading screen to a new hub.
 TEST_F(MissionLayerTest, FromAMarkerToTheBattleAndBack) {
     offerMissions({{MT_RESCUE, 1, 2, 4}});
     ASSERT_NE(launch(), nullptr);
@@ -145,7 +147,10 @@ TEST_F(MissionLayerTest, FromAMarkerToTheBattleAndBack) {
     GunData* gun = GameData::getSelectedGunOne();
     audio().clearCalls();
     tapNode(loadout->getStartButton());
-    EXPECT_TRUE(logged(BattleStart::NOT_BUILT));
+    engine::Scene* next = engine::Director::getInstance()->getNextScene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(next->getChildren().empty());
+    EXPECT_NE(dynamic_cast<GameScene*>(next->getChildren().front()), nullptr) << "the battle scene is next";
     EXPECT_EQ(audio().callsOf("stopMusic").size(), 1u);
     if (gun) EXPECT_EQ(gun->getMissionBulletUsedCount(), 0);
 

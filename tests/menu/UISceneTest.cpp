@@ -6,6 +6,7 @@
 #include "MenuTest.h"
 #include "battle/BaseMission.h"
 #include "battle/MissionManager.h"
+#include "battle/scene/GameBackground.h"
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "data/SaveKeys.h"
@@ -127,6 +128,27 @@ TEST_F(UISceneTest, AfterABattleTheLoadingScreenReloadsAllButTheSharedSheet) {
         EXPECT_LE(progress[i] - progress[i - 1], 1);
     frames(20);
     EXPECT_EQ(scene->getLoadingLayer(), nullptr);
+}
+
+// The loading screen after a battle shows the battle's own picture where the battle left it; with
+// no mission left it shows the first scene.
+TEST_F(UISceneTest, AfterABattleTheLoadingScreenShowsTheBattlesPictureWhereItEnded) {
+    seasonedProfile();
+    ASSERT_NE(launch(), nullptr);
+    BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
+    ASSERT_NE(mission, nullptr);
+    GameData::setCurrentMission(mission);
+    GameData::setBgPosition(engine::Vec2(-300.f, -120.f));
+    UIScene* scene = returnFromBattle(-1);
+    auto* background = dynamic_cast<GameBackground*>(scene->getLoadingLayer()->getBackground());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getSceneType(), mission->getSceneType());
+    EXPECT_EQ(background->getPosition(), engine::Vec2(-300.f, -120.f));
+
+    GameData::setCurrentMission(nullptr);
+    auto* first = dynamic_cast<GameBackground*>(UIScene::createUI(-1)->getLoadingLayer()->getBackground());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getSceneType(), ST_COUNTRY_NIGHT);
 }
 
 // The codes a battle returns with: -1 and -2 the plain hub, n >= 0 the hub on the weapon panel at
