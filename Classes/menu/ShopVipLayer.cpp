@@ -12,6 +12,7 @@
 #include "frame/LayoutUtil.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundPlayer.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 #include "menu/MenuWidgets.h"
 #include "net/IAPManager.h"
 
@@ -63,7 +64,16 @@ bool ShopVipLayer::init() {
         if (tier == TIER_COUNT) line->setOpacity(0);
     }
     refreshButton();
+    scheduleUpdate();
     return m_levelBadge != nullptr;
+}
+
+void ShopVipLayer::update(float) {
+    const bool waiting = IAPManager::getInstance()->isWaitingForStore();
+    if (waiting == m_buttonsPressed) return;
+    m_buttonsPressed = waiting;
+    for (engine::MenuItem* button : m_buttons)
+        button->setScale(waiting ? ScaleMenuItemSprite::PRESSED_SCALE : 1.f);
 }
 
 engine::MenuItem* ShopVipLayer::getBuyButton(int tier) const {

@@ -23,6 +23,8 @@ public:
     void buyCallback(engine::Ref* sender);
     // The buttons of the tiers held go; the title bar's badge shows the level.
     void refreshButton();
+    // The buy buttons show pressed while a store purchase waits for its answer.
+    void update(float dt) override;
 
     engine::MenuItem* getBuyButton(int tier) const;
     engine::Sprite* getLevelBadge() const { return m_levelBadge; }
@@ -36,4 +38,5 @@ private:
     engine::Node* m_lines[TIER_COUNT] = {};
     engine::MenuItem* m_buttons[TIER_COUNT] = {};
     engine::Sprite* m_levelBadge = nullptr;
+    bool m_buttonsPressed = false;
 };

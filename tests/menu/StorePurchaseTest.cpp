@@ -179,6 +179,7 @@ TEST_F(StorePurchaseTest, WhileTheStoreHasNotAnsweredNoSecondPurchaseStarts) {
 
     tap(shop->getTabButton(ShopLayer::SHOP_VIP));
     settle();
+    EXPECT_FLOAT_EQ(shop->getVipLayer()->getBuyButton(1)->getScale(), ScaleMenuItemSprite::PRESSED_SCALE);
     tap(shop->getVipLayer()->getBuyButton(1));
     EXPECT_EQ(PendingPurchases::count("vip1"), 0);
 
