@@ -1,12 +1,17 @@
 #include "desktop/MainLoop.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/input/TextInput.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "jni/NativeEntryPoints.h"
+#include "net/CmdSender.h"
+#include "net/RequestThreads.h"
 #include "platform/desktop/DesktopStore.h"
 
 namespace {
@@ -133,6 +138,36 @@ bool MainLoop::screenshot(const std::string& file, std::string& error) {
     if (!m_renderer.saveScreenshot(file)) {
         error = "cannot write the screenshot \"" + file + "\"";
         return false;
+    }
+    return true;
+}
+
+bool MainLoop::typeText(const std::string& text, std::string& error) {
+    engine::TextInput* input = engine::TextInput::getInstance();
+    if (!input->isActive()) {
+        error = "no text field is open to type \"" + text + "\" into (tap one first)";
+        return false;
+    }
+    input->insertText(text);
+    return true;
+}
+
+// A batch whose worker has finished waits for the next frame, which hands it to its callbacks;
+// only one still on its way holds the frames back.
+bool MainLoop::settle(std::string& error) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_LIMIT_SECONDS);
+    const auto busy = [] {
+        const CmdSender* sender = CmdSender::getInstance();
+        const bool batch = !sender->isIdle() && !sender->hasCompletedBatch();
+        return batch || RequestThreads::getInstance()->running() > 0;
+    };
+    while (busy()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            error = "the server requests in flight did not end within " +
+                    std::to_string(SETTLE_LIMIT_SECONDS) + " s";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -31,6 +31,8 @@ public:
 
     // The exit code when the game ended itself (the director was ended by the game, not the runner).
     static constexpr int EXIT_GAME_ENDED = 3;
+    // How long `settle` waits for the server requests in flight.
+    static constexpr int SETTLE_LIMIT_SECONDS = 60;
 
     void setScript(Script script);
     // The desktop store the script's "store" steps set and, headless, the frames wait for; not
@@ -55,6 +57,8 @@ private:
     void backKey() override;
     bool screenshot(const std::string& file, std::string& error) override;
     void storeOutcome(bool complete) override;
+    bool typeText(const std::string& text, std::string& error) override;
+    bool settle(std::string& error) override;
 
     engine::SdlRenderer& m_renderer;
     SDL_Window* m_window;

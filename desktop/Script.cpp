@@ -70,6 +70,12 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         if (!(problem = wants(1, "a file name: shot FILE.png")).empty()) return problem;
         if (!endsWith(words[1], ".png")) return "the screenshot \"" + words[1] + "\" must be a .png file";
         step.file = words[1];
+    } else if (verb == "type") {
+        step.kind = ScriptStep::Kind::TYPE;
+        if (args == 0) return "\"type\" takes the text to type: type TEXT";
+    } else if (verb == "settle") {
+        step.kind = ScriptStep::Kind::SETTLE;
+        if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else if (verb == "store") {
         step.kind = ScriptStep::Kind::STORE;
         if (!(problem = wants(1, "an outcome: store complete|cancel")).empty()) return problem;
@@ -80,7 +86,7 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, store, quit)";
+        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, type, settle, store, quit)";
     }
     return std::string();
 }
@@ -106,6 +112,13 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
             error = name + ":" + std::to_string(number) + ": " + problem;
             out.m_steps.clear();
             return false;
+        }
+        // The text of "type" is the rest of the line after the blank that follows the verb, its
+        // own blanks kept.
+        if (step.kind == ScriptStep::Kind::TYPE) {
+            std::string rest = line.substr(line.find(words[0]) + words[0].size() + 1);
+            if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+            step.text = rest;
         }
         out.m_steps.push_back(step);
     }

@@ -7,7 +7,7 @@
 
 // One step of a runner script. Points are in design points (y up).
 struct ScriptStep {
-    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, STORE, QUIT };
+    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, TYPE, SETTLE, STORE, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;           // in the script file
@@ -15,6 +15,7 @@ struct ScriptStep {
     engine::Vec2 from;      // TAP, HOLD, DRAG
     engine::Vec2 to;        // DRAG
     std::string file;       // SHOT
+    std::string text;       // TYPE
     bool complete = false;  // STORE: the desktop store completes (else cancels) what is asked next
 };
 
@@ -25,6 +26,9 @@ struct ScriptStep {
 //   drag X1 Y1 X2 Y2 N      press at the first point, move to the second over N frames, release
 //   back                    the Back key
 //   shot FILE.png           the last drawn frame as a PNG
+//   type TEXT               the rest of the line into the open text field, as the keyboard types it
+//   settle                  no frame until no game-server batch or battle-server request is in
+//                           flight (at most 60 s)
 //   store complete|cancel   the desktop store completes or cancels the purchases asked from now on
 //   quit                    end the run
 class Script {

@@ -49,10 +49,19 @@ ScriptPlayer::Result ScriptPlayer::beforeFrame() {
                 break;
             case ScriptStep::Kind::SHOT: {
                 std::string problem;
-                if (!m_host.screenshot(step.file, problem)) {
-                    m_error = "line " + std::to_string(step.line) + ": " + problem;
-                    return Result::FAILED;
-                }
+                if (!m_host.screenshot(step.file, problem)) return fail(step, problem);
+                next();
+                break;
+            }
+            case ScriptStep::Kind::TYPE: {
+                std::string problem;
+                if (!m_host.typeText(step.text, problem)) return fail(step, problem);
+                next();
+                break;
+            }
+            case ScriptStep::Kind::SETTLE: {
+                std::string problem;
+                if (!m_host.settle(problem)) return fail(step, problem);
                 next();
                 break;
             }

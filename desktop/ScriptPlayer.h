@@ -18,10 +18,15 @@ public:
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
     // How the desktop store ends the purchases asked from now on.
     virtual void storeOutcome(bool complete) = 0;
+    // Text into the open text field; false (with a message) when none is open.
+    virtual bool typeText(const std::string& text, std::string& error) = 0;
+    // Returns once no server request is in flight; false (with a message) when that takes too long.
+    virtual bool settle(std::string& error) = 0;
 };
 
 // Plays a script one frame at a time: before each frame the steps due are carried out, up to the
-// first one that takes frames (a wait, the release of a tap, the moves of a drag).
+// first one that takes frames (a wait, the release of a tap, the moves of a drag). Typing and
+// settling take no frame.
 class ScriptPlayer {
 public:
     enum class Result {
@@ -37,6 +42,10 @@ public:
     const std::string& getError() const { return m_error; }
 
 private:
+    Result fail(const ScriptStep& step, const std::string& problem) {
+        m_error = "line " + std::to_string(step.line) + ": " + problem;
+        return Result::FAILED;
+    }
     void next() {
         ++m_index;
         m_progress = 0;

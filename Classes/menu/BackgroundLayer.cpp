@@ -104,9 +104,7 @@ bool BackgroundLayer::addChildItems() {
     m_worldCover = makeCover();
     m_topLayer = TopLayer::create();
     m_bottomLayer = BottomLayer::create();
-    // The name button and its label come with the battle entry; for now an empty node that moves
-    // and hides as the button does.
-    m_nameButton = engine::Node::create();
+    initNamePanel();
     if (!m_hubCover || !m_lotteryCover || !m_weeklyCover || !m_worldCover || !m_topLayer || !m_bottomLayer)
         return false;
     LayoutUtil::fitScreen(m_topLayer);
@@ -395,6 +393,7 @@ void BackgroundLayer::switchToEquip() {
         if (m_multiplayerLayer) popOut(m_multiplayerLayer, {removal(m_multiplayerLayer)});
         hideBackgroundCover();
         showBottom();
+        updateNameTextLayout();
     } else {
         hideMission();
     }
@@ -530,23 +529,6 @@ void BackgroundLayer::hideRank2() {
     hideBackgroundCover();
     m_panel = PANEL_MAP;
     setBanner(false);
-}
-
-// The rankings are not fetched yet: the panel opens as the refresh's final callback would open it.
-void BackgroundLayer::refreshRankLists() {
-    if (switching()) return;
-    if (m_rankLayer) return;
-    m_rankLayer = RankLayer2::create();
-    if (!m_rankLayer) return;
-    showBackgroundCover();
-    addChild(m_rankLayer, 21);
-    centre(m_rankLayer);
-    m_rankLayer->setScale(POP_SMALL);
-    m_rankLayer->runAction(
-        engine::Sequence::create({engine::EaseOut::create(engine::ScaleTo::create(0.2f, 1.f), 2.f),
-                                  engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 1.5f)}));
-    beginSwitching(POP_TIME);
-    m_panel = PANEL_RANK;
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------------------
@@ -724,6 +706,7 @@ void BackgroundLayer::hideNameLayer() {
     closePopup(m_nameLayer, {CallFunc::create([this] {
                    if (!Player::isBattleGuideFinished()) showGuide(nullptr, GT_BATTLE_SELECT);
                })});
+    updateNameTextLayout();
 }
 
 void BackgroundLayer::hideMultiLockedLayer() {
@@ -806,6 +789,7 @@ void BackgroundLayer::showMultiplayer() {
 void BackgroundLayer::hideMultiplayer() {
     if (switching()) return;
     closePopup(m_multiplayerLayer);
+    updateNameTextLayout();
     setBanner(false);
 }
 
@@ -819,6 +803,7 @@ void BackgroundLayer::hideMultiPlayerOnOK() {
     hideBackgroundCover();
     showTop();
     showBottom();
+    updateNameTextLayout();
     m_panel = PANEL_MAP;
 }
 
@@ -954,7 +939,8 @@ void BackgroundLayer::showWeeklyRewardLayer(int rank, int reward) {
     const bool banner = !Player::isPaid() && GameData::s_isAdLoaded.load();
     centre(m_weeklyRewardLayer, banner ? NO_BANNER_SHIFT : 0.f);
     popIn(m_weeklyRewardLayer);
-    beginSwitching(POP_TIME);
+    // The world popup may follow on top once this one is in.
+    beginSwitchingThen(POP_TIME, [this] { rankLayerWeeklyWorldRewardCallback(); });
     m_panel = PANEL_WEEKLY_REWARD;
 }
 
@@ -1200,28 +1186,4 @@ void BackgroundLayer::weaponBack() {
     showBottom();
     m_panel = PANEL_MAP;
     if (!Player::isGuideMissionFinished()) launchGuide(GT_MISSION_NPC);
-}
-
-// ---- Not built yet ----------------------------------------------------------------------------------
-
-void BackgroundLayer::multiplayerCallback(engine::Ref*) {
-    engine::log(TAG, "the battle entry is not built yet");
-}
-
-void BackgroundLayer::registerUser(ACTION_AFTER_REGISTER action) {
-    m_afterRegister = action;
-    engine::log(TAG, "the registration is not built yet (then %d)", static_cast<int>(action));
-}
-
-void BackgroundLayer::isServerAccessibleCallback(bool reachable) {
-    engine::log(TAG, reachable ? "Accessible" : "not Accessible");
-    if (reachable) {
-        if (m_networkCheckPending) {
-            m_networkCheckPending = false;
-            showGuide(nullptr, GT_BATTLE);
-        }
-        return;
-    }
-    m_backKeyBlocked = false;
-    m_networkCheckPending = false;
 }

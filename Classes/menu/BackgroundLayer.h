@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class FiniteTimeAction;
+class LabelTTF;
 class LayerColor;
 class MenuItem;
 class ParticleSystem;
@@ -20,6 +22,7 @@ class Sprite;
 }  // namespace engine
 class BottomLayer;
 class BuyDialogLayer;
+class Cmd;
 class ConfirmDialogLayer;
 class DailyTasksLayer;
 class DialogPlayer;
@@ -219,12 +222,44 @@ public:
     void backButtonClicked();
     void createGiftLayerForPublic() {}
 
-    // ---- Battle entry, registration and rankings: not built yet ----
+    // ---- Battle entry, player name, rankings and the login reward (BackgroundLayerBattle.cpp) ----
+    // Last week's results, written by the ranking refresh and read by the reward popups.
+    static inline int s_lastWeekWorldRank = 0;
+    static inline int s_lastWeekWorldReward = 0;
+    static inline bool s_lastWeekWorldPicked = true;
+    static inline int s_lastWeekFriendsRank = 0;
+    static inline int s_lastWeekFriendsReward = 0;
+    static inline bool s_lastWeekFriendsPicked = true;
+
+    // The battle marker: the reachability test, then the battle screen, its tutorial step or a
+    // registration.
     void multiplayerCallback(engine::Ref* marker);
-    void registerUser(ACTION_AFTER_REGISTER action);
-    void refreshRankLists();
-    // The answer of the reachability test made before the battle tutorial.
+    // The answer of the reachability test (the battle entry's or the entry sequence's).
     void isServerAccessibleCallback(bool reachable);
+    void registerUser(ACTION_AFTER_REGISTER action);
+    void registerNetworkCallback(Cmd* cmd);
+    // The four rank commands in one batch; the rank panel opens (or reloads) at its end.
+    void refreshRankLists();
+    void getLastWeekWorldRankNetworkCallback(Cmd* cmd);
+    void getLastWeekRankNetworkCallback(Cmd* cmd);
+    void getHistoryRankNetworkCallback(Cmd* cmd);
+    void getWeeklyRankNetworkCallback(Cmd* cmd);
+    void refreshRankListsNetworkCallback2();
+    // Open the last-week reward popup that is due, friends first.
+    void rankLayerWeeklyRewardCallback();
+    void rankLayerWeeklyWorldRewardCallback();
+    // The reply of the login bonus popup's claim.
+    void rewardNetworkCallback(Cmd* cmd);
+    void initNamePanel();
+    void nameCallback(engine::Ref* sender);
+    // The name label shows the stored name again and is placed for its new width.
+    void updateNameTextLayout();
+    engine::LabelTTF* getNameLabel() const { return m_nameLabel; }
+    bool isBattleEntryPending() const { return m_battleEntryPending; }
+    // The flags the battle entry reads, set as the entry sequence and the tutorial set them.
+    void setBattleEntryPending(bool pending) { m_battleEntryPending = pending; }
+    void setNetworkCheckPending(bool pending) { m_networkCheckPending = pending; }
+    void setBackKeyBlocked(bool blocked) { m_backKeyBlocked = blocked; }
 
     // ---- The world map ----
     void createBackground();
@@ -394,6 +429,9 @@ private:
     float mapScaleX() const;
     float mapScaleY() const;
 
+    // A transition that ends in the end callback, then `then` on the hub.
+    void beginSwitchingThen(float duration, std::function<void()> then);
+
     // ---- The tutorial (BackgroundLayerEntry.cpp) ----
     // Hides the current step and shows `type` 0.2 s later (at once when no step is up).
     void launchGuide(GuideType type);
@@ -438,6 +476,7 @@ private:
     TopLayer* m_topLayer = nullptr;
     BottomLayer* m_bottomLayer = nullptr;
     engine::Node* m_nameButton = nullptr;
+    engine::LabelTTF* m_nameLabel = nullptr;  // inside the name button
 
     int m_panel = PANEL_MAP;
     MissionLayer* m_missionLayer = nullptr;

@@ -16,6 +16,7 @@
 #include "frame/Screen.h"
 #include "frame/SoundPlayer.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
+#include "menu/AchievementRows.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuText.h"
 #include "net/boxes/UIMessageBox.h"
@@ -130,16 +131,9 @@ void BottomLayer::checkNewVisible() {
     m_mailBadge->setVisible(isMailNewVisible());
 }
 
+// The achievement list's rule: its jump goes to this same first claimable row.
 bool BottomLayer::isProfileNewVisible() {
-    for (int id = GUN_FIRST; id <= GUN_LAST; ++id) {
-        GunData* gun = GunData::create(static_cast<GUN_ID>(id));
-        if (gun && gun->getLevel() == GUN_MAX_LEVEL && !Player::isGunAchievementRewarded(id - 1)) return true;
-    }
-    for (int row = 0; row < Player::KILLS_ACHIEVEMENT_COUNT; ++row)
-        if (Player::isKillsAchievementAchieved(row) && !Player::isKillsAchievementRewarded(row)) return true;
-    for (int buff = 0; buff < BUF_COUNT; ++buff)
-        if (Player::isBuffUnlocked(buff) && !Player::isBuffAchievementRewarded(buff)) return true;
-    return false;
+    return AchievementRows::firstClaimable() >= 0;
 }
 
 bool BottomLayer::isWeaponNewVisible() {

@@ -30,6 +30,11 @@ bool RequestThreads::start(std::function<void()> work) {
     return true;
 }
 
+std::size_t RequestThreads::running() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_threads.size() - m_ended.size();
+}
+
 void RequestThreads::reapLocked() {
     for (const std::thread::id id : m_ended) {
         auto it = m_threads.find(id);

@@ -23,6 +23,8 @@ public:
     // Runs the work on a new thread. False, with nothing started, while cancelAll runs or when the
     // system cannot make a thread.
     bool start(std::function<void()> work);
+    // The requests whose work (the transfer and its callback) has not ended yet.
+    std::size_t running();
     // True while cancelAll runs: a request thread stops its transfer and calls nobody back.
     bool cancelling() const { return m_cancelling.load(std::memory_order_acquire); }
     // Not from a request thread: it would wait for itself.

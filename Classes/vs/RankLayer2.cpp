@@ -10,3 +10,7 @@ RankLayer2* RankLayer2::create() {
 bool RankLayer2::init() {
     return initStandIn("RankLayer2", Kind::POPUP, &BackgroundLayer::hideRank2);
 }
+
+void RankLayer2::reloadData() {
+    note("reloadData");
+}

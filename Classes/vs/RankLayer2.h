@@ -12,6 +12,9 @@ public:
     static RankLayer2* create();
     bool init() override;
 
+    // The lists were fetched again while the panel is up.
+    void reloadData();
+
     // The weekly (friends) and world rank lists.
     static inline std::vector<PlayerRankInfo> s_playerRankInfos;
     static inline std::vector<PlayerHistoryRankInfo> s_playerHistoryRankInfos;

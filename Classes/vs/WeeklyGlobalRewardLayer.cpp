@@ -13,5 +13,7 @@ bool WeeklyGlobalRewardLayer::init() {
 }
 
 void WeeklyGlobalRewardLayer::setValue(int rank, int reward) {
+    m_rank = rank;
+    m_reward = reward;
     note("setValue " + Utils::itoa(rank) + " " + Utils::itoa(reward));
 }

@@ -13,5 +13,7 @@ bool WeeklyRewardLayer::init() {
 }
 
 void WeeklyRewardLayer::setValue(int rank, int reward) {
+    m_rank = rank;
+    m_reward = reward;
     note("setValue " + Utils::itoa(rank) + " " + Utils::itoa(reward));
 }

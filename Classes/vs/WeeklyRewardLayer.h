@@ -9,5 +9,12 @@ public:
     static WeeklyRewardLayer* create();
     bool init() override;
 
+    // The rank and reward the popup shows.
     void setValue(int rank, int reward);
+    int getRank() const { return m_rank; }
+    int getReward() const { return m_reward; }
+
+private:
+    int m_rank = 0;
+    int m_reward = 0;
 };

@@ -125,8 +125,8 @@ protected:
                 values[key] = entry["value"];
         return values;
     }
-    // What the profile holds after run 1, run 1's cash worked out from the tuning data: the
-    // upgrade to level 1 and the magazines held in.
+    // What the profile holds after run 1, run 1's cash worked out from the tuning data: the login
+    // bonus, the upgrade to level 1 and the magazines held in.
     void expectTheProfile() {
         const nlohmann::json values = stored();
         const nlohmann::json tuning =
@@ -145,8 +145,9 @@ protected:
         EXPECT_EQ(bullets % magazineSize, 0);
         const int magazines = bullets / magazineSize;
         EXPECT_GE(magazines, 3) << "held 25 frames: two repeats and the release";
-        const int cash =
-            20000 - pistol["cash"][1].get<int>() - magazines * pistol["magazine_price"].get<int>();
+        const int loginBonus = 2500;  // day 1 of the streak
+        const int cash = 20000 + loginBonus - pistol["cash"][1].get<int>() -
+                         magazines * pistol["magazine_price"].get<int>();
         EXPECT_EQ(values.value("prefs_key_cash", -1), cash);
     }
     // Gun 2 in the armoury with its level-1 part (the silencer, left of its base) and one lit star
@@ -162,9 +163,9 @@ protected:
 };
 
 TEST_F(ArmouryRunTest, GunTwoUnlockedUpgradedAndEquippedWithABuffAndGrenadesStaysSo) {
-    // Each script first closes the login bonus the hub opens on a new day.
+    // The hub opens the login bonus on the day's first run: claimed (day 1's cash).
     const std::string script1 =
-        "wait 60\ntap 512 277\nwait 30\n"
+        "wait 60\ntap 642 184\nsettle\nwait 40\n"
         // The armoury: gun 2's cell, unlock, upgrade, the ammunition held.
         "tap 280 29\nwait 30\ntap 520 200\nwait 30\ntap 420 183\nwait 40\n"
         "tap 380 78\nwait 40\ndrag 420 183 420 183 25\nwait 10\nshot " +
@@ -183,10 +184,10 @@ TEST_F(ArmouryRunTest, GunTwoUnlockedUpgradedAndEquippedWithABuffAndGrenadesStay
     // The list from its start: gun 2's cell second.
     expectTheScreens(shot("armoury1"), 315, shot("loadout1"));
 
-    // The armoury opens on the loadout's first gun now that its badge was seen: gun 2, the list
-    // scrolled to it.
+    // The same day: no login bonus. The armoury opens on the loadout's first gun now that its badge
+    // was seen: gun 2, the list scrolled to it.
     const std::string script2 =
-        "wait 60\ntap 512 277\nwait 30\n"
+        "wait 60\n"
         "tap 280 29\nwait 40\nshot " +
         shot("armoury2") +
         "\nback\nwait 40\n"

@@ -191,9 +191,9 @@ TEST_F(HeadlessRunTest, TapOpensThePopupAndBackClosesIt) {
                   "\nback\nwait 30\nshot " + after + "\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Left of the popup's plate, between the bars: the map.
-    const Rgb map = meanOf(before, 20, 200, 200, 200);
-    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 200, 200)));
-    const Rgb again = meanOf(after, 20, 200, 200, 200);
+    const Rgb map = meanOf(before, 20, 200, 140, 200);
+    EXPECT_TRUE(dimmedUnderTheCover(map, meanOf(popup, 20, 200, 140, 200)));
+    const Rgb again = meanOf(after, 20, 200, 140, 200);
     EXPECT_NEAR(again.r, map.r, 4);
     EXPECT_NEAR(again.g, map.g, 4);
     EXPECT_NEAR(again.b, map.b, 4);
@@ -213,7 +213,7 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     ASSERT_TRUE(image.initWithImageFile(popup));
     EXPECT_EQ(image.getWidth(), 2048);
     EXPECT_EQ(image.getHeight(), 1228);
-    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 400, 400), meanOf(popup, 40, 400, 400, 400)));
+    EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 280, 400), meanOf(popup, 40, 400, 280, 400)));
 }
 
 ::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {

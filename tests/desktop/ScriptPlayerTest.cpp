@@ -25,6 +25,19 @@ public:
     }
     void storeOutcome(bool complete) override { log.push_back(complete ? "store complete" : "store cancel"); }
 
+    bool typeText(const std::string& text, std::string& error) override {
+        if (!fieldOpen) error = "no text field";
+        log.push_back("type " + text);
+        return fieldOpen;
+    }
+    bool settle(std::string& error) override {
+        if (!settles) error = "still busy";
+        log.push_back("settle");
+        return settles;
+    }
+    bool fieldOpen = true;
+    bool settles = true;
+
 private:
     void note(const char* what, const engine::Vec2& p) {
         std::ostringstream text;
@@ -74,6 +87,30 @@ TEST(ScriptPlayerTest, EndsWhenTheStepsRunOut) {
     LogHost host;
     EXPECT_EQ(play("wait 1\n", host), ScriptPlayer::Result::FINISHED);
     EXPECT_EQ(host.log, std::vector<std::string>{"frame"});
+}
+
+// Typing and settling happen before the next frame and take none of their own.
+TEST(ScriptPlayerTest, TypingAndSettlingTakeNoFrame) {
+    LogHost host;
+    EXPECT_EQ(play("tap 1 2\ntype a b\nsettle\nwait 1\n", host), ScriptPlayer::Result::FINISHED);
+    const std::vector<std::string> expected = {"down 1 2", "frame", "up 1 2", "type a b", "settle", "frame"};
+    EXPECT_EQ(host.log, expected);
+}
+
+TEST(ScriptPlayerTest, TypingWithoutAFieldOrATimedOutSettleStopsTheScript) {
+    for (const bool typing : {true, false}) {
+        LogHost host;
+        host.fieldOpen = !typing;
+        host.settles = typing;
+        Script script;
+        std::string error;
+        ASSERT_TRUE(Script::parse("wait 1\ntype x\nsettle\nback\n", "test", script, error));
+        ScriptPlayer player(script, host);
+        EXPECT_EQ(player.beforeFrame(), ScriptPlayer::Result::RUN_FRAME);
+        EXPECT_EQ(player.beforeFrame(), ScriptPlayer::Result::FAILED);
+        EXPECT_EQ(player.getError(), typing ? "line 2: no text field" : "line 3: still busy");
+        EXPECT_EQ(host.log.back(), typing ? "type x" : "settle");
+    }
 }
 
 TEST(ScriptPlayerTest, AFailedScreenshotStopsTheScriptNamingItsLine) {

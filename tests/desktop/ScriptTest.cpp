@@ -56,6 +56,23 @@ TEST(ScriptTest, ParsesEveryStep) {
     EXPECT_TRUE(steps[9].complete);
 }
 
+// The text of "type" is the rest of its line, blanks inside it kept.
+TEST(ScriptTest, TypeTakesTheRestOfItsLineAndSettleNothing) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::parse("type WELCOME\n  type  two  words \r\nsettle\ntype #1\n", "run.txt", script, error))
+        << error;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, Kind::TYPE);
+    EXPECT_EQ(steps[0].text, "WELCOME");
+    EXPECT_EQ(steps[1].text, " two  words ");
+    EXPECT_EQ(steps[2].kind, Kind::SETTLE);
+    EXPECT_EQ(steps[2].line, 3);
+    EXPECT_EQ(steps[3].text, "#1");
+}
+
 TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
     struct Case {
         const char* line;
@@ -84,6 +101,10 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         {"store", "\"store\" takes an outcome: store complete|cancel"},
         {"store later", "\"later\" is neither \"complete\" nor \"cancel\""},
         {"store cancel now", "\"store\" takes an outcome"},
+
+        {"type", "\"type\" takes the text to type"},
+        {"type   ", "\"type\" takes the text to type"},
+        {"settle 5", "\"settle\" takes nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -18,20 +18,27 @@ protected:
     }
 };
 
+// Both refusals are "not found", which the game reads in the command's callback: it opens no
+// error box.
 TEST_F(RewardTest, AGiftCodeIsRedeemedOncePerPlayer) {
     registerAndLogin();
-    EXPECT_FALSE(sendOne(sender()->getGetCDkeyRewardCmd("NOSUCH")));
-    EXPECT_EQ(lastErrorNO(), 827);
+    const auto refusal = [this](const std::string& code) {
+        auto answer = sendOne(sender()->getGetCDkeyRewardCmd(code));
+        if (!answer) return -1;
+        EXPECT_EQ(answer->getOutput()->cash, 0);
+        EXPECT_EQ(answer->getOutput()->gold, 0);
+        return answer->getOutput()->errorNO;
+    };
+    EXPECT_EQ(refusal("NOSUCH"), 806);
     // Codes match exactly as typed.
-    EXPECT_FALSE(sendOne(sender()->getGetCDkeyRewardCmd("welcome")));
-    EXPECT_EQ(lastErrorNO(), 827);
+    EXPECT_EQ(refusal("welcome"), 806);
 
     auto redeemed = sendOne(sender()->getGetCDkeyRewardCmd("WELCOME"));
     ASSERT_TRUE(redeemed);
+    EXPECT_EQ(redeemed->getOutput()->errorNO, 0);
     EXPECT_EQ(redeemed->getOutput()->cash, 500);
     EXPECT_EQ(redeemed->getOutput()->gold, 3);
-    EXPECT_FALSE(sendOne(sender()->getGetCDkeyRewardCmd("WELCOME")));
-    EXPECT_EQ(lastErrorNO(), 809);
+    EXPECT_EQ(refusal("WELCOME"), 806);
 
     // Another player redeems the same code.
     use(m_second);
@@ -94,8 +101,9 @@ TEST_F(RewardTest, TheWorldIsTheSameAfterARestart) {
     ASSERT_TRUE(search);
     EXPECT_EQ(search->getOutput()->player.name, "Ada");
     EXPECT_EQ(search->getOutput()->player.cash, 500);
-    EXPECT_FALSE(sendOne(sender()->getGetCDkeyRewardCmd("WELCOME")));
-    EXPECT_EQ(lastErrorNO(), 809);
+    auto again = sendOne(sender()->getGetCDkeyRewardCmd("WELCOME"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getOutput()->errorNO, 806);
     auto world = sendOne(sender()->getGetHistoryRankCmd());
     ASSERT_TRUE(world);
     EXPECT_EQ(world->getOutput()->ranks.size(), 3u);

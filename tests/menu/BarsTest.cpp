@@ -22,6 +22,8 @@
 #include "menu/ShopLayer.h"
 #include "menu/TopLayer.h"
 #include "menu/WeaponLayer.h"
+#include "net/CmdSender.h"
+#include "net/NetworkUpdater.h"
 #include "net/boxes/UIMessageBox.h"
 #include "vs/MailListLayer.h"
 
@@ -144,16 +146,23 @@ TEST_F(BarsTest, RankAndMailFollowTheBattleLock) {
         EXPECT_EQ(lockedBox(), nullptr);
     }
 
+    // The commands sent are all there is to see: no game server answers here.
+    const auto firstCommand = [] {
+        const JsonNode& cmds = CmdSender::getInstance()->getEnvelope()["cmds"];
+        return cmds.is_array() && !cmds.empty() ? cmds[0].value("cmd", "") : std::string();
+    };
     Player::addBossCount();
     tapNode(bottom()->getRankButton());
-    settle();
-    EXPECT_TRUE(logged("the registration is not built yet (then 0)"));
+    EXPECT_EQ(firstCommand(), "register");
     EXPECT_EQ(hub()->getPanel(), PANEL_MAP);
+    CmdSender::getInstance()->reset();
+    NetworkUpdater::getInstance()->removeWaitingPane();
     Player::setPlayerID("1001");
     tapNode(bottom()->getRankButton());
-    settle();
-    EXPECT_EQ(hub()->getPanel(), PANEL_RANK);
-    back();
+    // The rankings are fetched first; the panel opens when they come.
+    EXPECT_EQ(firstCommand(), "getLastWeekWorldRank");
+    CmdSender::getInstance()->reset();
+    NetworkUpdater::getInstance()->removeWaitingPane();
     settle();
     tapNode(bottom()->getMailButton());
     settle();

@@ -14,6 +14,7 @@
 #include "data/WallClock.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/labels/LabelBMFont.h"
 #include "frame/JsonHelper.h"
 #include "frame/Preferences.h"
 #include "frame/Settings.h"
@@ -155,10 +156,14 @@ TEST_P(FirstChoiceTest, ShowsOneThingFirst) {
     EXPECT_EQ(h->getDiscountLayer() != nullptr, c.panel == PANEL_DISCOUNT);
     EXPECT_EQ(h->getLoginBonusLayer() != nullptr, c.panel == PANEL_LOGIN_BONUS);
     EXPECT_EQ(h->getRateLayer() != nullptr, c.panel == PANEL_RATE);
-    if (c.panel == PANEL_DISCOUNT) EXPECT_TRUE(h->getDiscountLayer()->wasCalled("create true true"));
-    if (c.panel == PANEL_LOGIN_BONUS)
-        EXPECT_TRUE(h->getLoginBonusLayer()->wasCalled("showBonus " +
-                                                       std::to_string(Player::getConsecutiveCount() - 1)));
+    // The special offer's own poster, and the card of today's streak day lit.
+    if (c.panel == PANEL_DISCOUNT) EXPECT_TRUE(DiscountManager::getInstance()->isSpecialShown());
+    if (c.panel == PANEL_LOGIN_BONUS) {
+        const int day = Player::getConsecutiveCount() - 1;
+        for (int card = 0; card < LoginBonusLayer::CARD_COUNT; ++card)
+            EXPECT_EQ(h->getLoginBonusLayer()->getDayLabel(card)->getOpacity() == LoginBonusLayer::LIT,
+                      card == day);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,7 +158,7 @@ TEST_F(GiftSuperLayerTest, TheWaitingOfferIsSetByBuyAndClearedByCancelCloseAndDe
     m_store.start("complete");
     m_store.buy("diamond_300_1");
     EXPECT_EQ(Player::getDiamonds(), Player::COIN_DEFAULT + 300);
-    EXPECT_FALSE(wheel->wasCalled("spinCallback"));
+    EXPECT_FALSE(wheel->isSpinning());
 
     // Gone while it waits: the destruction gives it up.
     GiftSuperLayer* gone = offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY);
@@ -213,7 +213,7 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     EXPECT_EQ(Player::getAidCount(), 2 + 10);
     EXPECT_EQ(Player::getDiamonds(), 0);
     offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY, button.get())->buyFromParentDirectory();
-    EXPECT_TRUE(wheel->wasCalled("spinCallback"));
+    EXPECT_TRUE(wheel->isSpinning());
 
     // The battle's kit purchase: re-run only with its button.
     setDiamonds(200);

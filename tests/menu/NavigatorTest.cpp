@@ -132,14 +132,16 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getWeaponLayer(); }, 3, false, true, true, PANEL_EQUIP},
         {PANEL_SHOP, "shop", [](H h, const Frames&) { h->switchToShop(false, false); },
          [](H h) -> Node* { return h->getShopLayer(); }, 9, false, true, true, PANEL_MAP},
-        {PANEL_RANK, "rank", [](H h, const Frames&) { h->showRank2(); },
+        // The panel opens at the end of the rankings' batch, here without a server.
+        {PANEL_RANK, "rank", [](H h, const Frames&) { h->refreshRankListsNetworkCallback2(); },
          [](H h) -> Node* { return h->getRankLayer(); }, 21, false, false, false, PANEL_MAP},
         {PANEL_PROFILE, "profile", [](H h, const Frames&) { h->switchToProfile(false); },
          [](H h) -> Node* { return h->getProfileLayer(); }, 4, false, true, true, PANEL_MAP},
         {PANEL_DAILY_TASKS, "daily tasks", [](H h, const Frames&) { h->showDailyTasks(); },
          [](H h) -> Node* { return h->getDailyTasksLayer(); }, 21, true, true, false, PANEL_MAP},
         {PANEL_LOGIN_BONUS, "login bonus", [](H h, const Frames&) { h->showLoginBonus(); },
-         [](H h) -> Node* { return h->getLoginBonusLayer(); }, 23, true, true, false, PANEL_LOGIN_BONUS},
+         // The popup takes the key itself and closes.
+         [](H h) -> Node* { return h->getLoginBonusLayer(); }, 23, true, true, false, PANEL_MAP},
         {PANEL_CONFIRM_DIALOG, "confirm dialog",
          [](H h, const Frames&) { h->showDialog("sure?", 0, 10, nullptr, nullptr, false, nullptr); },
          [](H h) -> Node* { return h->getConfirmDialog(); }, 24, false, false, false, PANEL_MAP},
@@ -177,7 +179,8 @@ std::vector<PanelCase> panelCases() {
         {PANEL_LOTTERY, "lottery", [](H h, const Frames&) { h->showLotteryLayer(); },
          [](H h) -> Node* { return h->getLotteryLayer(); }, 7, false, true, false, PANEL_MAP},
         {PANEL_SETTINGS, "settings", [](H h, const Frames&) { h->switchToSettings(); },
-         [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_SETTINGS},
+         // The popup takes the key itself and closes.
+         [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_MAP},
         {PANEL_WEEKLY_REWARD, "weekly reward", [](H h, const Frames&) { h->showWeeklyRewardLayer(2, 300); },
          [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false,
          PANEL_WEEKLY_REWARD},

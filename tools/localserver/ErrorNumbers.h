@@ -2,8 +2,7 @@
 
 namespace localserver {
 
-// The "errno" values of the results. The first ones are those the game tells apart; the last is
-// this server's own and reaches the game as "other error".
+// The "errno" values of the results, all of them numbers the game tells apart.
 enum ErrorNumber : int {
     OK = 0,
     SESSION_INVALID = 406,   // no player, a wrong key, or a session that is not the last login's
@@ -11,8 +10,7 @@ enum ErrorNumber : int {
     PLAYER_NOT_FOUND = 806,  // no player has that id
     CANNOT_ADD_SELF = 807,   // the command names the player's own id
     ALREADY_FRIEND = 808,
-    BAD_PARAMS = 827,      // a member missing or of the wrong type, or a value the command refuses
-    GIFT_CODE_USED = 809,  // this player has redeemed that gift code already
+    BAD_PARAMS = 827,  // a member missing or of the wrong type, or a value the command refuses
 };
 
 }  // namespace localserver

@@ -32,7 +32,7 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     for (const SourceLine& line : lines) {
         if (line.fields.size() < 4 || line.fields.size() > 6) {
-            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade]]");
+            line.fail("expected: <name> <atlas|-> <width> <height> [colour [blank|fade|arrow-up|digits]]");
         }
         FrameDef frame;
         frame.where = line.where();
@@ -75,8 +75,15 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 frame.fill = Fill::BLANK;
             else if (look == "fade")
                 frame.fill = Fill::FADE;
+            else if (look == "arrow-up")
+                frame.fill = Fill::ARROW_UP;
+            else if (look == "digits")
+                frame.fill = Fill::DIGITS;
             else
-                line.fail("the look after the colour must be blank or fade, not '" + look + "'");
+                line.fail("the look after the colour must be blank, fade, arrow-up or digits, not '" + look +
+                          "'");
+            if (frame.fill == Fill::DIGITS && frame.width % DIGIT_CELLS != 0)
+                line.fail("a digits picture is ten equal cells: its width must be a multiple of 10");
         }
 
         // Two sheets may hold a frame of the same name (the screens that load them never meet);

@@ -13,6 +13,8 @@ enum class Fill {
     QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
     BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
     FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
+    ARROW_UP,   // a triangle of the colour pointing up, under the name, on transparent
+    DIGITS,     // "0" to "9" in ten equal cells side by side, in the colour, on transparent
 };
 
 // One placeholder picture.
@@ -35,10 +37,12 @@ struct FrameDef {
 };
 
 // The frame catalogue: one line per frame,
-//   <name> <atlas base path | -> <width> <height> [#rrggbb | #rrggbbaa [blank | fade] | quadrants]
+//   <name> <atlas base path | -> <width> <height>
+//       [#rrggbb | #rrggbbaa [blank | fade | arrow-up | digits] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;
+    static constexpr int DIGIT_CELLS = 10;
 
     static std::vector<FrameDef> parse(const std::vector<SourceLine>& lines);
 };

@@ -8,7 +8,8 @@
 namespace respack {
 
 // Paints placeholder art: a filled rectangle with a darker border and the frame's name in small
-// text, clipped to the rectangle, so a screenshot shows what is where.
+// text, clipped to the rectangle, so a screenshot shows what is where. Pointers are an upward
+// triangle under the name; a digits picture is the ten digits in equal cells, as a character map.
 class PlaceholderPainter {
 public:
     static constexpr int BORDER = 2;
@@ -25,6 +26,12 @@ public:
     static SurfacePtr paintQuadrants(int width, int height);
 
 private:
+    SurfacePtr paintArrowUp(const FrameDef& frame) const;
+    SurfacePtr paintDigits(const FrameDef& frame) const;
+    // The name in small text, clipped to the rectangle inside the border.
+    void drawName(SDL_Surface* surface, const FrameDef& frame, const SDL_Color& ink) const;
+
+    std::filesystem::path m_fontFile;
     TtfLibrary m_ttf;
     FontPtr m_font;
 };

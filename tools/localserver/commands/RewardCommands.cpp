@@ -53,9 +53,11 @@ Json dailyLoginReward(CommandContext& ctx, const std::string& name, const Params
 Json giftCode(CommandContext& ctx, const std::string& name, const Params& p) {
     const std::string code = p.text("cdkey");
     const auto found = ctx.claims.findGiftCode(code);
-    if (!found) return Rows::result(name, BAD_PARAMS, "unknown gift code");
+    // Both refusals are the game's "not found": it closes the dialog with its message, where any
+    // other number would open an error box offering a retry that cannot succeed.
+    if (!found) return Rows::result(name, PLAYER_NOT_FOUND, "unknown gift code");
     if (!ctx.claims.redeem(code, ctx.me().id, ctx.now))
-        return Rows::result(name, GIFT_CODE_USED, "you have redeemed this gift code already");
+        return Rows::result(name, PLAYER_NOT_FOUND, "you have redeemed this gift code already");
     ctx.players.addBalance(ctx.me().id, found->cash, found->gold);
     Json out = Rows::result(name);
     out["cash"] = found->cash;
