@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/ui/TableView.h"
 #include "frame/EmptyLayer.h"
