@@ -23,6 +23,7 @@
 #include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/textures/Image.h"
 #include "frame/Preferences.h"
+#include "frame/Utils.h"
 #include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/SlotLayer.h"
@@ -283,6 +284,9 @@ TEST_F(SlotMachineShotTest, ThreeReelsSpinAndStop) {
     ASSERT_NE(slots, nullptr);
     const std::string still = m_shots.file("slot_still.png");
     ASSERT_TRUE(m_renderer->saveScreenshot(still));
+    // The cells the reels stop on are drawn at random: a fixed seed makes the picture the same on
+    // every run (an unlucky draw could stop the reels on cells much like the ones shown spinning).
+    Utils::seedRandom(7);
     for (int reel = 0; reel < SlotLayer::REEL_COUNT; ++reel)
         slots->spinCallback(slots->getReel(reel).button);
     frames(120);

@@ -54,7 +54,7 @@ protected:
         // No draw starts a special offer unless a test says so.
         Utils::setRandomSource([] { return 2147483647L; });
         WallClock::setSource([this] { return m_wallNow; });
-        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+        useGameServer("http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()) +
                       "/zombies/index.php");
     }
     void TearDown() override {

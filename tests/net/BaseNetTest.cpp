@@ -347,7 +347,7 @@ TEST_F(BaseNetTest, AnUploadOfAMissingFileIsReportedWithoutTouchingTheServer) {
 
 TEST_F(BaseNetTest, ATransportFailureSwitchesTheBattleServerToItsFallbackForGood) {
     expectPrimaryEndpoints();
-    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::closedPort()) + "/battle";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::refusingPort()) + "/battle";
     const auto outcome = get(closed, {{"function", "1"}});
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->code, RC_NET_ERROR);
@@ -373,7 +373,7 @@ TEST_F(BaseNetTest, WithoutAFallbackHostATransportFailureKeepsTheAddresses) {
     engine::setLogSink([&lines](const char*, const std::string& line) { lines.push_back(line); });
     Settings::getInstance()->loadTexts(
         R"({"battle_server_host": "primary.test", "battle_server_fallback_host": ""})", "");
-    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::closedPort()) + "/battle";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::refusingPort()) + "/battle";
     const auto outcome = get(closed);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->code, RC_NET_ERROR);
@@ -439,7 +439,7 @@ TEST_F(BaseNetTest, AGetOrPostBodyPastTheReplyCapStopsTheTransfer) {
 TEST_F(BaseNetTest, ADownloadFromAClosedPortIsATransportFailureToo) {
     const std::string path = m_dir.file("user-temp2");
     writeFile(path, "old report");
-    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::closedPort()) + "/r/1";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(HttpPeer::refusingPort()) + "/r/1";
     BaseNet::request(closed.c_str(), Inbox::callback, {}, REQUEST_DOWNLOAD, path.c_str());
     const auto outcome = Inbox::wait();
     ASSERT_TRUE(outcome);

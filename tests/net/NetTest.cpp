@@ -100,7 +100,7 @@ void NetTest::useSettings(const std::string& onlineUrl, const std::string& ipUrl
 }
 
 std::string NetTest::closedUrl() {
-    return "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
+    return "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()) +
            testing_support::GameServerPeer::PATH;
 }
 

@@ -62,6 +62,32 @@ std::vector<HttpPeer::Seen> HttpPeer::requests() {
     return m_seen;
 }
 
+namespace {
+
+// Binds a socket to a free port on 127.0.0.1; the port, or -1.
+int bindFreePort(int& fd) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        return ntohs(address.sin_port);
+    return -1;
+}
+
+}  // namespace
+
+int HttpPeer::refusingPort() {
+    int fd = -1;
+    const int port = bindFreePort(fd);
+    // The socket is kept (never closed) on purpose: see the header.
+    if (port < 0 && fd >= 0) ::close(fd);
+    return port;
+}
+
 int HttpPeer::closedPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

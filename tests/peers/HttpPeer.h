@@ -49,8 +49,11 @@ public:
     std::string url(const std::string& target) const;
     std::vector<Seen> requests();
 
-    // A port on 127.0.0.1 where nothing listens (it was free a moment ago).
+    // A port on 127.0.0.1 where nothing listens (it was free a moment ago), for a server to take.
     static int closedPort();
+    // A port on 127.0.0.1 that refuses every connection for the rest of the program: it stays
+    // bound without listening, so no other test's server can take it in the meantime.
+    static int refusingPort();
 
 private:
     httplib::Server::Handler noting(httplib::Server::Handler handler);

@@ -238,7 +238,7 @@ TEST_F(ReportManagerTest, TheUploadFileIsRemovedOnEveryPath) {
     ReportManager::s_BaseDir = m_writable.path() + "/";
 
     // No server.
-    useHosts("127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()), m_peer.host());
+    useHosts("127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()), m_peer.host());
     BasicReport unreachable = recording(60);
     ReportManager::uploadReport(&unreachable);
     EXPECT_TRUE(noUploadFileLeft());
@@ -376,7 +376,7 @@ TEST_F(ReportManagerTest, ADownloadThatIsNoReportCountsAsAFailedOne) {
 
 TEST_F(ReportManagerTest, AClosedPrimaryPortTurnsTheClientToTheFallbackHost) {
     m_peer.store(m_valid);
-    useHosts("127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()), m_peer.host());
+    useHosts("127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()), m_peer.host());
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, 3);
     ReportManager::init();
     ReportManager::downloadReport(2);
