@@ -38,6 +38,8 @@
 #include "engine/textures/TextureCache.h"
 #include "frame/SignalDispatcher.h"
 #include "jni/NativeEntryPoints.h"
+#include "platform/JavaBackend.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -54,6 +56,11 @@ public:
         if (::mkdtemp(pattern.data())) m_dataDir = pattern;
         FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
         FileUtils::getInstance()->setWritablePath(m_dataDir);
+        // The desktop's Java side: a preference store in the data folder, so the profile keeps
+        // what the battle writes (the lessons learnt among it).
+        platform::DesktopHostConfig host;
+        host.writablePath = m_dataDir;
+        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
         Director* director = Director::getInstance();
         director->reset();
         GLView::getShared()->reset();
@@ -65,6 +72,11 @@ public:
         setLogSink([](const char*, const std::string&) {});
         Player::setSoundEnabled(false);
         Player::setMusicEnabled(false);
+        // A returning player: no lesson stops the zombies.
+        for (void (*learnt)() :
+             {Player::finishGuideMission, Player::finishGuideGrenade, Player::finishGuideAid,
+              Player::finishGuideOverheat, Player::finishGuideShotHead})
+            learnt();
 
         // What the hub's Battle button does.
         BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
@@ -93,6 +105,7 @@ public:
         director->reset();
         GLView::getShared()->reset();
         setLogSink(nullptr);
+        platform::setJavaBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_dataDir, ignored);
     }

@@ -30,23 +30,23 @@ double seconds(std::chrono::steady_clock::duration d) {
 // 360 s of a busy battle: a time stamp every 50 ms, a shot every 100 ms with a hit on every
 // other one, a kill a second, a reload every 8 s, hit points now and then.
 std::vector<uint8_t> denseReport() {
-    BasicReport report;
-    SingleReport& header = report.getHeader();
+    auto report = engine::RefPtr<BasicReport>::adopt(new BasicReport());
+    SingleReport& header = report->getHeader();
     header.version = SingleReport::REPORT_VERSION;
     header.battleTime = 360;
     header.guns[0] = {5, 2, 30, 120};
     for (int64_t ms = 0; ms < 360000; ms += 50) {
         const int x = static_cast<int>(400 + (ms / 50) % 300), y = static_cast<int>(100 + (ms / 70) % 90);
-        report.addStamp(ReportStamp::make(ms, EVT_TIME, x, y, 0), ms, false);
-        if (ms % 100 == 0) report.addStamp(ReportStamp::make(ms, EVT_SHOOT, x, y, 0), ms, true);
-        if (ms % 200 == 0) report.addStamp(ReportStamp::make(ms, EVT_HIT, x, y, ms / 1000 + 1), ms, true);
-        if (ms % 1000 == 0) report.addStamp(ReportStamp::make(ms, EVT_KILL, x, y, ms / 1000 + 1), ms, true);
-        if (ms % 8000 == 0) report.addStamp(ReportStamp::make(ms, EVT_RELOAD, x, y, 0), ms, true);
+        report->addStamp(ReportStamp::make(ms, EVT_TIME, x, y, 0), ms, false);
+        if (ms % 100 == 0) report->addStamp(ReportStamp::make(ms, EVT_SHOOT, x, y, 0), ms, true);
+        if (ms % 200 == 0) report->addStamp(ReportStamp::make(ms, EVT_HIT, x, y, ms / 1000 + 1), ms, true);
+        if (ms % 1000 == 0) report->addStamp(ReportStamp::make(ms, EVT_KILL, x, y, ms / 1000 + 1), ms, true);
+        if (ms % 8000 == 0) report->addStamp(ReportStamp::make(ms, EVT_RELOAD, x, y, 0), ms, true);
         if (ms % 3000 == 0)
-            report.addStamp(ReportStamp::make(ms, EVT_CHANGE_HP, x, y, 130 - ms / 3000 % 100), ms, false);
+            report->addStamp(ReportStamp::make(ms, EVT_CHANGE_HP, x, y, 130 - ms / 3000 % 100), ms, false);
     }
     std::vector<uint8_t> bytes;
-    report.genBinary(bytes);
+    report->genBinary(bytes);
     return bytes;
 }
 

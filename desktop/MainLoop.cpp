@@ -15,7 +15,6 @@
 #include "platform/desktop/DesktopStore.h"
 
 namespace {
-constexpr jint SCRIPT_TOUCH_ID = 0;
 constexpr Uint32 MINIMISED_WAIT_MS = 100;
 
 engine::Director* director() {
@@ -99,22 +98,19 @@ void MainLoop::shutdown() {
     delete engine::Application::getInstance();
 }
 
-void MainLoop::touchDown(const engine::Vec2& point) {
+void MainLoop::touchDown(int id, const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, SCRIPT_TOUCH_ID,
-                                                                        view.x, view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesBegin(nullptr, nullptr, id, view.x, view.y);
 }
 
-void MainLoop::touchMove(const engine::Vec2& point) {
+void MainLoop::touchMove(int id, const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, SCRIPT_TOUCH_ID,
-                                                                       view.x, view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesMove(nullptr, nullptr, id, view.x, view.y);
 }
 
-void MainLoop::touchUp(const engine::Vec2& point) {
+void MainLoop::touchUp(int id, const engine::Vec2& point) {
     const engine::Vec2 view = toView(point);
-    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, SCRIPT_TOUCH_ID,
-                                                                      view.x, view.y);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeTouchesEnd(nullptr, nullptr, id, view.x, view.y);
 }
 
 void MainLoop::backKey() {

@@ -51,9 +51,9 @@ private:
     bool pollEvents();
     void waitForNextFrame(Uint64 frameStart) const;
 
-    void touchDown(const engine::Vec2& point) override;
-    void touchMove(const engine::Vec2& point) override;
-    void touchUp(const engine::Vec2& point) override;
+    void touchDown(int id, const engine::Vec2& point) override;
+    void touchMove(int id, const engine::Vec2& point) override;
+    void touchUp(int id, const engine::Vec2& point) override;
     void backKey() override;
     bool screenshot(const std::string& file, std::string& error) override;
     void storeOutcome(bool complete) override;

@@ -1,5 +1,7 @@
 #include "desktop/RunnerOptions.h"
 
+#include <filesystem>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -91,6 +93,9 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
                 error = "--data-dir needs a folder";
                 return false;
             }
+            // The game names its private files by full path (a relative one would be looked up
+            // among the resources); a folder given relative to here is meant from here.
+            out.dataDir = std::filesystem::absolute(out.dataDir).lexically_normal().string();
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             if (!parseSeed(text, out.seed)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -62,6 +63,16 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
             return "the points are not four numbers";
         if (!toCount(words[5], 1, step.frames))
             return "\"" + words[5] + "\" is not a frame count of 1 or more";
+    } else if (verb == "down" || verb == "move" || verb == "up") {
+        step.kind = verb == "down"   ? ScriptStep::Kind::DOWN
+                    : verb == "move" ? ScriptStep::Kind::MOVE
+                                     : ScriptStep::Kind::UP;
+        if (!(problem = wants(3, ("a touch id and a point: " + verb + " ID X Y").c_str())).empty())
+            return problem;
+        if (!toCount(words[1], 1, step.id))
+            return "\"" + words[1] + "\" is not a touch id of 1 or more (0 is the mouse's and tap's)";
+        if (!toFloat(words[2], step.from.x) || !toFloat(words[3], step.from.y))
+            return "the point is not two numbers";
     } else if (verb == "back") {
         step.kind = ScriptStep::Kind::BACK;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
@@ -86,7 +97,27 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
-        return "unknown step \"" + verb + "\" (wait, tap, hold, drag, back, shot, type, settle, store, quit)";
+        return "unknown step \"" + verb +
+               "\" (wait, tap, hold, drag, down, move, up, back, shot, type, settle, store, quit)";
+    }
+    return std::string();
+}
+
+// A touch is pressed before it moves or is released, and not pressed twice.
+std::string trackTouch(const ScriptStep& step, std::set<int>& down) {
+    const std::string id = std::to_string(step.id);
+    switch (step.kind) {
+        case ScriptStep::Kind::DOWN:
+            if (!down.insert(step.id).second) return "touch " + id + " is down already";
+            break;
+        case ScriptStep::Kind::MOVE:
+            if (!down.count(step.id)) return "touch " + id + " is not down";
+            break;
+        case ScriptStep::Kind::UP:
+            if (!down.erase(step.id)) return "touch " + id + " is not down";
+            break;
+        default:
+            break;
     }
     return std::string();
 }
@@ -98,6 +129,7 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::set<int> down;  // the touch ids pressed and not yet released
     while (std::getline(lines, line)) {
         ++number;
         std::istringstream in(line);
@@ -107,7 +139,8 @@ bool Script::parse(const std::string& text, const std::string& name, Script& out
         if (words.empty() || words[0][0] == '#') continue;
         ScriptStep step;
         step.line = number;
-        const std::string problem = parseStep(words, step);
+        std::string problem = parseStep(words, step);
+        if (problem.empty()) problem = trackTouch(step, down);
         if (!problem.empty()) {
             error = name + ":" + std::to_string(number) + ": " + problem;
             out.m_steps.clear();

@@ -7,23 +7,29 @@
 
 // One step of a runner script. Points are in design points (y up).
 struct ScriptStep {
-    enum class Kind { WAIT, TAP, HOLD, DRAG, BACK, SHOT, TYPE, SETTLE, STORE, QUIT };
+    enum class Kind { WAIT, TAP, HOLD, DRAG, DOWN, MOVE, UP, BACK, SHOT, TYPE, SETTLE, STORE, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;           // in the script file
     int frames = 0;         // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
-    engine::Vec2 from;      // TAP, HOLD, DRAG
+    int id = 0;             // DOWN, MOVE, UP: the touch id
+    engine::Vec2 from;      // TAP, HOLD, DRAG, DOWN, MOVE, UP
     engine::Vec2 to;        // DRAG
     std::string file;       // SHOT
     std::string text;       // TYPE
     bool complete = false;  // STORE: the desktop store completes (else cancels) what is asked next
 };
 
-// A runner script: one step per line, blank lines and lines starting with '#' skipped.
+// A runner script: one step per line, blank lines and lines starting with '#' skipped. Taps,
+// holds and drags are touch id 0, as the mouse is; down, move and up drive touches of their own,
+// several at once.
 //   wait N                  run N frames
 //   tap X Y                 press at (X, Y), release a frame later
 //   hold X Y N              press at (X, Y), keep the touch down N frames, release
 //   drag X1 Y1 X2 Y2 N      press at the first point, move to the second over N frames, release
+//   down ID X Y             press touch ID (1 or more) at (X, Y); no frame passes
+//   move ID X Y             move touch ID, which is down, to (X, Y); no frame passes
+//   up ID X Y               release touch ID, which is down, at (X, Y); no frame passes
 //   back                    the Back key
 //   shot FILE.png           the last drawn frame as a PNG
 //   type TEXT               the rest of the line into the open text field, as the keyboard types it

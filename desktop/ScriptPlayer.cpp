@@ -14,35 +14,47 @@ ScriptPlayer::Result ScriptPlayer::beforeFrame() {
                 break;
             case ScriptStep::Kind::TAP:
                 if (m_progress == 0) {
-                    m_host.touchDown(step.from);
+                    m_host.touchDown(0, step.from);
                     ++m_progress;
                     return Result::RUN_FRAME;
                 }
-                m_host.touchUp(step.from);
+                m_host.touchUp(0, step.from);
                 next();
                 break;
             case ScriptStep::Kind::HOLD:
-                if (m_progress == 0) m_host.touchDown(step.from);
+                if (m_progress == 0) m_host.touchDown(0, step.from);
                 if (m_progress < step.frames) {
                     ++m_progress;
                     return Result::RUN_FRAME;
                 }
-                m_host.touchUp(step.from);
+                m_host.touchUp(0, step.from);
                 next();
                 break;
             case ScriptStep::Kind::DRAG:
                 if (m_progress == 0) {
-                    m_host.touchDown(step.from);
+                    m_host.touchDown(0, step.from);
                 } else if (m_progress <= step.frames) {
                     const float t = static_cast<float>(m_progress) / static_cast<float>(step.frames);
-                    m_host.touchMove(step.from + (step.to - step.from) * t);
+                    m_host.touchMove(0, step.from + (step.to - step.from) * t);
                 } else {
-                    m_host.touchUp(step.to);
+                    m_host.touchUp(0, step.to);
                     next();
                     break;
                 }
                 ++m_progress;
                 return Result::RUN_FRAME;
+            case ScriptStep::Kind::DOWN:
+                m_host.touchDown(step.id, step.from);
+                next();
+                break;
+            case ScriptStep::Kind::MOVE:
+                m_host.touchMove(step.id, step.from);
+                next();
+                break;
+            case ScriptStep::Kind::UP:
+                m_host.touchUp(step.id, step.from);
+                next();
+                break;
             case ScriptStep::Kind::BACK:
                 m_host.backKey();
                 next();

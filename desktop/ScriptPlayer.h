@@ -9,10 +9,10 @@
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
-    // Touch id 0, in design points.
-    virtual void touchDown(const engine::Vec2& point) = 0;
-    virtual void touchMove(const engine::Vec2& point) = 0;
-    virtual void touchUp(const engine::Vec2& point) = 0;
+    // In design points; taps, holds and drags are touch id 0.
+    virtual void touchDown(int id, const engine::Vec2& point) = 0;
+    virtual void touchMove(int id, const engine::Vec2& point) = 0;
+    virtual void touchUp(int id, const engine::Vec2& point) = 0;
     virtual void backKey() = 0;
     // The last drawn frame; false (with a message) when it cannot be written.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
@@ -25,8 +25,8 @@ public:
 };
 
 // Plays a script one frame at a time: before each frame the steps due are carried out, up to the
-// first one that takes frames (a wait, the release of a tap, the moves of a drag). Typing and
-// settling take no frame.
+// first one that takes frames (a wait, the release of a tap, the moves of a drag). Down, move and
+// up, typing and settling take no frame.
 class ScriptPlayer {
 public:
     enum class Result {

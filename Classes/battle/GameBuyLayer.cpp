@@ -1,7 +1,10 @@
 #include "battle/GameBuyLayer.h"
 
+#include "battle/ZombieDriver.h"
+#include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/base/Create.h"
+#include "frame/LayoutUtil.h"
 #include "net/IAPManager.h"
 
 GameBuyLayer* GameBuyLayer::create(GameScene* scene, int category) {
@@ -11,6 +14,12 @@ GameBuyLayer* GameBuyLayer::create(GameScene* scene, int category) {
         layer->m_category = category == 1 ? 1 : 0;
     }
     return layer;
+}
+
+bool GameBuyLayer::init() {
+    if (!initWithColor(engine::Color4B(0, 0, 0, DIM))) return false;
+    LayoutUtil::fitScreen(this);
+    return true;
 }
 
 void GameBuyLayer::onBuy(engine::Ref*) {
@@ -23,4 +32,25 @@ void GameBuyLayer::onBuy(engine::Ref*) {
         Player::addAid(PACK_AMOUNT);
     else
         Player::addGrenade(PACK_AMOUNT);
+}
+
+void GameBuyLayer::back(engine::Ref*) {
+    if (m_closed) return;
+    m_closed = true;
+    engine::RefPtr<GameBuyLayer> keep(this);
+    removeFromParentAndCleanup(true);
+    const GameState state = GameData::getGameState();
+    if (state == GAME_STATE_WON || state == GAME_STATE_OVER) return;
+    if (state == GAME_STATE_PAUSED) GameData::setGameState(GAME_STATE_RUNNING);
+    if (ZombieDriver* driver = GameData::getZombieDriver()) driver->resume();
+}
+
+bool GameBuyLayer::onTouchBegan(engine::Touch*) {
+    back(nullptr);
+    return false;
+}
+
+bool GameBuyLayer::onKeyBackClicked() {
+    back(nullptr);
+    return true;
 }

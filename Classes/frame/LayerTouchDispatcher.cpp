@@ -1,5 +1,7 @@
 #include "frame/LayerTouchDispatcher.h"
 
+#include <vector>
+
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "frame/Layer.h"
@@ -21,11 +23,15 @@ void LayerTouchDispatcher::unregisterTouch() {
 
 bool LayerTouchDispatcher::onTouchBegan(engine::Touch* touch) {
     UILayerManager* stack = UILayerManager::getInstance();
-    for (int i = 0; static_cast<std::size_t>(i) < stack->size(); ++i) {
-        Layer* layer = stack->getLayer(i);
-        if (!layer) break;
-        if (!layer->isRunning()) continue;
-        engine::RefPtr<Layer> keep(layer);
+    // The stack as it was when the touch came: a layer that closes itself while it declines the
+    // touch must not make the walk skip the layer below it.
+    std::vector<engine::RefPtr<Layer>> layers;
+    layers.reserve(stack->size());
+    for (int i = 0; static_cast<std::size_t>(i) < stack->size(); ++i)
+        if (Layer* layer = stack->getLayer(i)) layers.emplace_back(layer);
+    for (const engine::RefPtr<Layer>& held : layers) {
+        Layer* layer = held.get();
+        if (!stack->containsLayer(layer) || !layer->isRunning()) continue;
         if (!layer->onTouchBegan(touch)) continue;
         // A layer that closed itself while claiming gets nothing more of the touch.
         if (stack->containsLayer(layer))

@@ -30,6 +30,7 @@
 #include "frame/UILayerManager.h"
 #include "frame/Updater.h"
 #include "frame/Utils.h"
+#include "net/StatisticsManager.h"
 
 void BattleSceneTest::SetUp() {
     EngineTest::SetUp();
@@ -51,9 +52,18 @@ void BattleSceneTest::SetUp() {
     // The game's per-frame hook: layers closed in a frame are released at its end.
     engine::Director::getInstance()->registerUpdater(Updater::getInstance());
 
+    // Statistics events are caught, never posted.
+    statistics().clear();
+    StatisticsManager::getInstance()->setTransport(
+        [](const std::string& text) { return statistics().take(text); });
     Player::init();
     Player::setSoundEnabled(true);
     Player::setMusicEnabled(true);
+    // The battle's lessons are played only where a test asks for them (learnAgain).
+    Player::finishGuideMission();
+    Player::finishGuideOverheat();
+    Player::finishGuideShotHead();
+    Player::finishGuideAid();
     GameData::init();
     MissionManager::getInstance().initData();
 }
@@ -173,4 +183,14 @@ int BattleSceneTest::playsOf(const std::string& file) const {
     for (const engine::AudioCall& call : m_audio->callsOf("playEffect"))
         if (call.path == file) ++count;
     return count;
+}
+
+void BattleSceneTest::learnAgain(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        m_java->values[key] = platform::JavaValue(false);
+}
+
+TextInbox& BattleSceneTest::statistics() {
+    static TextInbox s_inbox;
+    return s_inbox;
 }

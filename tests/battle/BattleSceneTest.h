@@ -13,6 +13,7 @@
 #include "platform/testing/RecordingJavaBackend.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/TextInbox.h"
 
 class BaseMission;
 class GameScene;
@@ -41,17 +42,36 @@ protected:
     BaseMission* chooseFirstMission();
     // The battle scene run by the director, then frames until the loading screen has handed over.
     GameScene* startBattle();
+    // The first listed mission's battle, started.
+    GameScene* startFirstBattle() {
+        chooseFirstMission();
+        return startBattle();
+    }
     // Runs frames of DT until the predicate holds or the seconds have passed; true when it held.
     bool runUntil(const std::function<bool()>& done, float seconds);
     // Leaves the battle for an empty scene and runs a frame (the battle scene exits).
     void leaveBattle();
 
+    // Unlearns the lessons of these save keys (SaveKeys::GUIDE_MISSION and the like).
+    void learnAgain(const std::vector<std::string>& keys);
+
     void touchBegin(int id, const engine::Vec2& point);
     void touchMove(int id, const engine::Vec2& point);
     void touchEnd(int id);
+    // Touch id `id` pressed and lifted at the point.
+    void tapAt(int id, const engine::Vec2& point) {
+        touchBegin(id, point);
+        touchEnd(id);
+    }
+    // Lets the seconds pass.
+    void waitSeconds(float seconds) {
+        runUntil([] { return false; }, seconds);
+    }
     void back();
 
     bool logged(const std::string& text) const;
+    // The statistics events of the process, caught instead of posted (cleared for each test).
+    static TextInbox& statistics();
     int playsOf(const std::string& file) const;
 
     std::shared_ptr<MemoryJavaSide> m_java = std::make_shared<MemoryJavaSide>();

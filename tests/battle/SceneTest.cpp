@@ -27,6 +27,7 @@
 #include "frame/LayerTouchDispatcher.h"
 #include "frame/ResourceManager.h"
 #include "frame/SignalDispatcher.h"
+#include "frame/widgets/TripleBar.h"
 #include "menu/UIScene.h"
 
 namespace {
@@ -49,13 +50,16 @@ protected:
         SignalDispatcher::send(TERM_SYSTEM, TERM_GAME, signal, payload);
     }
 
-    // The banners of the alert's chain seen in the HUD node over the seconds.
+    // The banners of the alert's chain seen in the HUD node over the seconds (tags 1 to 3, as
+    // three of the HUD's buttons have).
     std::set<engine::Node*> alertBanners(float seconds) {
         std::set<engine::Node*> seen;
         runUntil(
             [&] {
                 for (engine::Node* child : m_scene->getHudNode()->getChildren())
-                    if (child->getTag() >= 1 && child->getTag() <= 3) seen.insert(child);
+                    if (child->getTag() >= 1 && child->getTag() <= 3 &&
+                        child != m_scene->getHudButton(child->getTag()))
+                        seen.insert(child);
                 return false;
             },
             seconds);
@@ -110,10 +114,11 @@ TEST_F(SceneTest, TheGameStartRunsTheBattleAndTheGunIsInHand) {
     ASSERT_NE(m_scene->getCurrentGun(), nullptr);
     EXPECT_EQ(m_scene->getCurrentGun()->getParent(), m_scene);
     EXPECT_TRUE(near(m_scene->getCurrentGun()->getDot()->getPosition(), engine::Vec2(512.f, 307.f)));
-    const std::string status = m_scene->getStatusLine()->getString();
-    EXPECT_NE(status.find("HP 100/100"), std::string::npos) << status;
-    EXPECT_NE(status.find("AMMO 12 / 048"), std::string::npos) << status;
-    EXPECT_NE(status.find("KILLS 0/25"), std::string::npos) << status;
+    EXPECT_FLOAT_EQ(m_scene->getHpBar()->getPercent(), 100.f);
+    EXPECT_EQ(m_scene->getMagazineLabel()->getString(), "12");
+    EXPECT_EQ(m_scene->getReserveLabel()->getString(), "/ 048");
+    EXPECT_EQ(m_scene->getProgressLabel()->getString(), "0");
+    EXPECT_EQ(m_scene->getRescueTotalLabel()->getString(), "/ 25");
 }
 
 TEST_F(SceneTest, BackPausesAndResumesARunningMissionAndIsAlwaysConsumed) {
@@ -267,8 +272,11 @@ TEST_F(SceneTest, AnAlertHoldsThePauseBackUntilTheGrenadeStepIsDue) {
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
     runUntil([] { return false; }, 5.1f);
     EXPECT_FALSE(m_scene->isGuideGrenadePending());
+    // The grenade step is up now, and the battle waits for the throw.
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_GUIDE);
+    EXPECT_TRUE(m_scene->isPanningBlocked());
     back();
-    EXPECT_EQ(GameData::getGameState(), GAME_STATE_PAUSED);
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_GUIDE);
 }
 
 TEST_F(SceneTest, AFingerOnTheGunFiresUntilItLiftsAndAnyOtherDragAims) {

@@ -166,13 +166,13 @@ void writeProfile(const std::string& dataDir, const nlohmann::json& values) {
 // A returning player: the menu tutorials done and today's login reward collected, so the hub
 // opens plain.
 nlohmann::json seasonedProfile() {
-    return {{"prefs_key_guide_equip", true},
-            {"prefs_key_guide_mission", true},
-            {"prefs_key_guide_ammo", true},
-            {"prefs_key_guide_battle_intro", true},
-            {"prefs_key_daily_reward_achieved", true},
-            {"prefs_key_last_year", 9999},
-            {"prefs_key_last_day", 1}};
+    // A returning player, who has had the hub's and the battle's lessons.
+    return {{"prefs_key_guide_equip", true},        {"prefs_key_guide_mission", true},
+            {"prefs_key_guide_grenade", true},      {"prefs_key_guide_aid", true},
+            {"prefs_key_guide_overheat", true},     {"prefs_key_guide_shot_head", true},
+            {"prefs_key_guide_switch", true},       {"prefs_key_guide_ammo", true},
+            {"prefs_key_guide_battle_intro", true}, {"prefs_key_daily_reward_achieved", true},
+            {"prefs_key_last_year", 9999},          {"prefs_key_last_day", 1}};
 }
 
 // The bottom bar's daily-tasks button, in design points.
@@ -235,13 +235,16 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
+    // Each of the hub's tutorial steps on the way (over the briefing and over the loadout) is taken
+    // away by a tap in the middle.
+    const std::string step = "\ntap 512 307\nwait 10";
     const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] +
-                               "\ntap 237 252\nwait 30\nshot " + shot["briefing"] +
-                               "\ntap 757 133\nwait 30\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " +
-                               shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 37 252\nwait 30\ntap 757 133\nwait 30\ntap 455 53\nwait 10\nshot " +
-                               shot["battle"] + "\nquit\n";
+                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" +
+                               step + "\nshot " + shot["briefing"] + "\ntap 757 133\nwait 30" + step +
+                               "\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " + shot["back"] +
+                               "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+                               "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step +
+                               "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -259,10 +262,11 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     EXPECT_TRUE(near(meanOf(shot["hub"], 222, 376, 24, 8), marker, 6));
     EXPECT_TRUE(near(meanOf(shot["briefing"], 185, 520, 15, 25), briefing, 4));
     EXPECT_TRUE(near(meanOf(shot["loadout"], 5, 450, 50, 100), backdrop));
-    // Back on the loadout rebuilds the map where it was; a drag of 200 to the left moves it along.
+    // Back on the loadout rebuilds the map where it was; the map is not dragged before the first
+    // battle's lesson.
     EXPECT_TRUE(near(meanOf(shot["back"], 222, 376, 24, 8), marker, 6));
-    EXPECT_TRUE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
-    EXPECT_FALSE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(shot["drag"], 222, 376, 24, 8), marker, 6));
+    EXPECT_FALSE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
     // Start: the menu leaves for the battle, behind its loading screen.
     EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
 }
@@ -726,6 +730,91 @@ TEST_F(HeadlessRunTest, PurchasesInTheStoreArmouryAndLoadoutLastAcrossTwoRuns) {
         near(meanOf(shot("armoury2"), 70, 120, 390, 220), meanOf(shot("armoury"), 70, 120, 390, 220), 2));
     EXPECT_TRUE(
         near(meanOf(shot("loadout2"), 85, 135, 350, 110), meanOf(shot("loadout"), 85, 135, 350, 110), 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's first battle, from a fresh data folder whose loadout also holds the second gun:
+// the hub's tutorial leads to the first mission, and the battle's lesson runs from the block
+// before the first zombie to the reload; then the head-up display's items.
+class LessonRunTest : public HeadlessRunTest {
+protected:
+    static std::string lessonScript(const std::string& shots) {
+        const auto shot = [&](const char* name) { return "shot " + shots + "/" + name + "\n"; };
+        return std::string("wait 360\n") +
+               // The hub's steps, each taken away by a tap, on the way to the first battle.
+               "tap 512 307\nwait 30\n" + TAP_MARKER + "\nwait 30\ntap 512 307\nwait 10\n" + TAP_ACCEPT +
+               "\nwait 30\ntap 512 307\nwait 10\n" + TAP_START + "\nwait 25\n" + shot("block.png") +
+               "wait 90\n" + shot("aim.png") + "drag 300 300 131 201 20\nwait 40\n" + shot("fire.png") +
+               "hold " + ON_THE_GUN + " 20\nwait 40\n" + shot("bullet.png") + "tap 600 38\nwait 40\n" +
+               shot("reload.png") + "tap 985 180\nwait 40\n" + shot("free.png") +
+               // A finger on the gun while another aims, then the reload ring part-way.
+               "down 1 900 100\ndown 2 300 300\nwait 30\nmove 2 310 300\nwait 60\nup 2 310 300\nup 1 900 "
+               "100\n" +
+               shot("held.png") + "tap 985 180\nwait 40\n" + shot("ring.png") + "wait 120\n" +
+               // A grenade; its two kills bring the head-shot step, which a tap ends; the switch.
+               "tap 965 305\nwait 30\n" + shot("grenade.png") + "wait 300\ntap 500 300\nwait 40\n" +
+               shot("before_switch.png") + "tap 95 446\nwait 30\n" + shot("switch.png") +
+               // Hurt by the zombies that came on: a kit.
+               "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") + "quit\n";
+    }
+    static bool differ(const std::string& a, const std::string& b, int x, int y, int w, int h) {
+        const Rgb one = meanOf(a, x, y, w, h), two = meanOf(b, x, y, w, h);
+        return std::abs(one.r - two.r) + std::abs(one.g - two.g) + std::abs(one.b - two.b) > 3;
+    }
+    // The band of a step's text, near the top of the screen.
+    static int stepTextBrightness(const std::string& png) {
+        const Rgb band = meanOf(png, 250, 160, 520, 20);
+        return band.r + band.g + band.b;
+    }
+};
+
+TEST_F(LessonRunTest, ANewPlayerPlaysTheFirstLessonAndEveryItem) {
+    const std::string data = m_dir.file("data");
+    writeProfile(data, {{"prefs_key_selected_gun_index_1", 2}});
+    useFreeGameServerPort(data);
+    const std::string shots = m_dir.file("shots");
+    fs::create_directories(shots);
+    const RunResult result = runRunner({"--headless", "--seed", BATTLE_SEED, "--script",
+                                        writeScript(lessonScript(shots)), "--data-dir", data},
+                                       m_dir.file("output.txt"));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("*** create guide 1"), std::string::npos) << result.output;
+    const auto shot = [&](const char* name) { return shots + "/" + name; };
+
+    // The steps' texts: none over the block, one for each step, none once the lesson is over.
+    const int plain = stepTextBrightness(shot("block.png"));
+    for (const char* step : {"aim.png", "fire.png", "bullet.png", "reload.png"})
+        EXPECT_GT(stepTextBrightness(shot(step)), plain + 30) << step;
+    EXPECT_LT(stepTextBrightness(shot("free.png")), plain + 10);
+    // The first zombie fades in as the aim step comes.
+    EXPECT_EQ(pixelsNear(shot("block.png"), COOL_BOY_BODY, 40), 0)
+        << "the block comes before the first zombie";
+    EXPECT_GT(pixelsNear(shot("aim.png"), COOL_BOY_BODY, 40), 0);
+    // Held fire: the magazine and the heat bar moved.
+    EXPECT_TRUE(differ(shot("free.png"), shot("held.png"), 345, 585, 135, 27)) << "magazine count";
+    EXPECT_TRUE(differ(shot("free.png"), shot("held.png"), 0, 590, 16, 24)) << "heat bar";
+    // The reload ring around the crosshair.
+    const Rgb pip{240, 208, 112};
+    EXPECT_EQ(pixelsNear(shot("held.png"), pip, 20), 0);
+    EXPECT_GT(pixelsNear(shot("ring.png"), pip, 20), 20);
+    // One grenade and one kit fewer; another gun in hand.
+    EXPECT_TRUE(differ(shot("ring.png"), shot("grenade.png"), 975, 270, 30, 25)) << "grenade count";
+    EXPECT_TRUE(differ(shot("hurt.png"), shot("kit.png"), 975, 165, 30, 25)) << "kit count";
+    EXPECT_TRUE(differ(shot("before_switch.png"), shot("switch.png"), 345, 585, 135, 27))
+        << "the other gun's counts";
+
+    // What the profile keeps: the lesson learnt, one grenade and one kit used of two each, the
+    // second gun last in hand.
+    const nlohmann::json stored = nlohmann::json::parse(readFile(data + "/preferences.json"), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    const nlohmann::json& values = stored["values"];
+    EXPECT_EQ(values["prefs_key_guide_mission"]["value"], true);
+    EXPECT_EQ(values["prefs_key_grenade"]["value"], 1);
+    EXPECT_EQ(values["prefs_key_aid"]["value"], 1);
+    EXPECT_EQ(values["prefs_key_last_gun_index"]["value"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ TEST(RunnerOptionsTest, ReadsEveryFlag) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.scriptPath, "s.txt");
     EXPECT_EQ(options.dataDir, "/tmp/d");
+    // A relative folder is taken from the current one.
+    RunnerOptions relative;
+    ASSERT_TRUE(parse({"--data-dir", "some/./data"}, relative, error)) << error;
+    EXPECT_EQ(relative.dataDir, (std::filesystem::current_path() / "some/data").string());
     EXPECT_FALSE(options.localServer);
     EXPECT_FALSE(options.seeded);
 }

@@ -14,9 +14,9 @@ public:
     std::vector<std::string> log;
     bool shotsWork = true;
 
-    void touchDown(const engine::Vec2& p) override { note("down", p); }
-    void touchMove(const engine::Vec2& p) override { note("move", p); }
-    void touchUp(const engine::Vec2& p) override { note("up", p); }
+    void touchDown(int id, const engine::Vec2& p) override { note("down", id, p); }
+    void touchMove(int id, const engine::Vec2& p) override { note("move", id, p); }
+    void touchUp(int id, const engine::Vec2& p) override { note("up", id, p); }
     void backKey() override { log.push_back("back"); }
     bool screenshot(const std::string& file, std::string& error) override {
         if (!shotsWork) error = "cannot write " + file;
@@ -39,9 +39,12 @@ public:
     bool settles = true;
 
 private:
-    void note(const char* what, const engine::Vec2& p) {
+    // Touch id 0 is logged without its id.
+    void note(const char* what, int id, const engine::Vec2& p) {
         std::ostringstream text;
-        text << what << " " << p.x << " " << p.y;
+        text << what;
+        if (id != 0) text << " #" << id;
+        text << " " << p.x << " " << p.y;
         log.push_back(text.str());
     }
 };
@@ -69,6 +72,19 @@ TEST(ScriptPlayerTest, StepsTakeTheirFrames) {
         "down 5 6", "frame",        "up 5 6",  // the tap's release comes a frame later
         "back",     "store cancel",            // at once
         "down 0 0", "frame",        "move 5 10", "frame", "move 10 20", "frame", "up 10 20", "shot a.png",
+    };
+    EXPECT_EQ(host.log, expected);
+}
+
+TEST(ScriptPlayerTest, TouchesByIdTakeNoFrameAndGoTogetherWithTheMouse) {
+    LogHost host;
+    EXPECT_EQ(
+        play("down 1 900 100\ndown 2 300 300\nwait 1\nmove 2 320 310\ntap 5 6\nup 2 320 310\nup 1 900 100\n",
+             host),
+        ScriptPlayer::Result::FINISHED);
+    const std::vector<std::string> expected = {
+        "down #1 900 100", "down #2 300 300", "frame",         "move #2 320 310", "down 5 6",
+        "frame",           "up 5 6",          "up #2 320 310", "up #1 900 100",
     };
     EXPECT_EQ(host.log, expected);
 }

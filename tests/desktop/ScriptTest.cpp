@@ -101,7 +101,12 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         {"store", "\"store\" takes an outcome: store complete|cancel"},
         {"store later", "\"later\" is neither \"complete\" nor \"cancel\""},
         {"store cancel now", "\"store\" takes an outcome"},
-
+        {"down 1 2", "\"down\" takes a touch id and a point"},
+        {"down 0 2 3", "\"0\" is not a touch id of 1 or more"},
+        {"move x 2 3", "\"x\" is not a touch id"},
+        {"up 1 2 q", "the point is not two numbers"},
+        {"move 4 2 3", "touch 4 is not down"},
+        {"up 4 2 3", "touch 4 is not down"},
         {"type", "\"type\" takes the text to type"},
         {"type   ", "\"type\" takes the text to type"},
         {"settle 5", "\"settle\" takes nothing"},
@@ -123,6 +128,35 @@ TEST(ScriptTest, AMissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(Script::load("/nonexistent/steps.txt", script, error));
     EXPECT_EQ(error, "/nonexistent/steps.txt: cannot be read");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptTest, TouchesByIdArePressedMovedAndReleasedInTurn) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::parse("down 1 900 100\ndown 2 300 300\nmove 2 320.5 310\nup 2 320 310\nup 1 900 100\n"
+                      "down 2 10 10\n",
+                      "two.txt", script, error))
+        << error;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].kind, Kind::DOWN);
+    EXPECT_EQ(steps[0].id, 1);
+    EXPECT_FLOAT_EQ(steps[0].from.x, 900.f);
+    EXPECT_EQ(steps[2].kind, Kind::MOVE);
+    EXPECT_EQ(steps[2].id, 2);
+    EXPECT_FLOAT_EQ(steps[2].from.x, 320.5f);
+    EXPECT_EQ(steps[3].kind, Kind::UP);
+    EXPECT_EQ(steps[5].id, 2) << "an id may be pressed again once released";
+
+    EXPECT_FALSE(Script::parse("down 3 1 1\nwait 2\ndown 3 5 5\n", "twice.txt", script, error));
+    EXPECT_EQ(error, "twice.txt:3: touch 3 is down already");
+    EXPECT_FALSE(Script::parse("down 3 1 1\nup 3 1 1\nup 3 1 1\n", "late.txt", script, error));
+    EXPECT_EQ(error, "late.txt:3: touch 3 is not down");
 }
 
 }  // namespace

@@ -150,9 +150,9 @@ protected:
 };
 
 // A finished recording of a minute at level 3 in scene 2.
-BasicReport recording() {
-    BasicReport report;
-    SingleReport& header = report.getHeader();
+engine::RefPtr<BasicReport> recording() {
+    auto report = engine::RefPtr<BasicReport>::adopt(new BasicReport());
+    SingleReport& header = report->getHeader();
     header.version = SingleReport::REPORT_VERSION;
     header.battleTime = 60;
     header.missionZombieSeed = 1234;
@@ -163,18 +163,18 @@ BasicReport recording() {
     header.guns[0] = {5, 2, 30, 120};
     header.guns[1] = {12, 1, 8, 40};
     header.maxArmor = 90;
-    report.addStamp(ReportStamp::make(0, EVT_CHANGE_HP, 0, 0, 130), 0, false);
-    report.addStamp(ReportStamp::make(55000, EVT_SHOOT, 300, 20, 0), 55000, true);
-    report.addStamp(ReportStamp::make(60000, EVT_CHANGE_HP, 310, 25, 0), 60000, false);
-    report.setMeanFrameTime(1.f / 60.f);
+    report->addStamp(ReportStamp::make(0, EVT_CHANGE_HP, 0, 0, 130), 0, false);
+    report->addStamp(ReportStamp::make(55000, EVT_SHOOT, 300, 20, 0), 55000, true);
+    report->addStamp(ReportStamp::make(60000, EVT_CHANGE_HP, 310, 25, 0), 60000, false);
+    report->setMeanFrameTime(1.f / 60.f);
     return report;
 }
 
 TEST_F(BattleServerTest, AnUploadOfTheGameIsStoredInTheReportLayoutAndIsTheNextMatch) {
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, 3);
     ReportManager::init();
-    BasicReport battle = recording();
-    ReportManager::uploadReport(&battle);
+    engine::RefPtr<BasicReport> battle = recording();
+    ReportManager::uploadReport(battle.get());
     ASSERT_TRUE(waitFor([this] { return storedFiles().size() == 1; }));
 
     // The stored file, inflated by the gzip tool, read at the format's offsets.

@@ -266,11 +266,12 @@ TEST_F(EntryTest, TheFirstStartPansOverTheMapBeforeTheFirstStep) {
     EXPECT_NE(h->getLocker(1), nullptr);
     EXPECT_NE(h->getBlackCloud(1, 0), nullptr);
     EXPECT_EQ(guideName(), "Guide00NPC");
-    // The step stand-in taken away: the tutorials are stored as done and the map is free.
+    // The step stand-in taken away: the hub's tutorials are stored as done; the mission tutorial
+    // waits for the first battle's lesson.
     tap(Vec2(512, 307));
     EXPECT_EQ(guideName(), "");
     EXPECT_FALSE(h->isBackKeyBlocked());
-    EXPECT_TRUE(Player::isGuideMissionFinished());
+    EXPECT_FALSE(Player::isGuideMissionFinished());
     EXPECT_TRUE(Player::isGuideEquipFinished());
 }
 
@@ -286,6 +287,8 @@ TEST_F(EntryTest, ANewAreasDialogueIsStoredWhenItEnds) {
     EXPECT_EQ(h->getDialogPlayer()->getZOrder(), 100);
     EXPECT_FALSE(Player::isThirdAreaDialogFinished());
     frames(2);
+    EXPECT_TRUE(h->isPlayingDialog()) << "told until the player taps";
+    tap(Vec2(512, 307));
     EXPECT_FALSE(h->isPlayingDialog());
     EXPECT_TRUE(Player::isThirdAreaDialogFinished());
     EXPECT_FALSE(Player::isSecondAreaDialogFinished());

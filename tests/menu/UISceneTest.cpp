@@ -183,6 +183,9 @@ TEST_P(ReturnCodeTest, ChoosesThePlainHubOrTheWeaponPanel) {
         EXPECT_TRUE(made->isPlayingDialog());
         EXPECT_TRUE(made->isWeaponDeferred());
         EXPECT_EQ(made->getWeaponLayer(), nullptr);
+        // The dialogue is told until the player taps it away.
+        frame();
+        tap(engine::Vec2(512.f, 307.f));
     }
     settle();
     EXPECT_EQ(made->getPanel(), c.panel);

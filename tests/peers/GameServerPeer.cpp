@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace testing_support {
 
@@ -39,11 +40,101 @@ GameServerPeer::Reply GameServerPeer::resultsReply(Json results) {
     return reply;
 }
 
+namespace {
+
+bool isPairOf(const GameServerPeer::Json& value, bool strings) {
+    if (!value.is_array() || value.size() != 2) return false;
+    for (const auto& element : value)
+        if (strings ? !element.is_string() : !element.is_number_integer()) return false;
+    return true;
+}
+
+bool isGiftTally(const GameServerPeer::Json& value) {
+    if (!value.is_array()) return false;
+    std::string previous;
+    for (const auto& entry : value) {
+        if (!entry.is_object() || entry.size() != 1 || !entry.begin().value().is_number_integer())
+            return false;
+        const std::string& key = entry.begin().key();
+        if (!previous.empty() && key <= previous) return false;
+        previous = key;
+    }
+    return true;
+}
+
+bool isTextList(const GameServerPeer::Json& value) {
+    if (!value.is_array()) return false;
+    for (const auto& element : value)
+        if (!element.is_string()) return false;
+    return true;
+}
+
+}  // namespace
+
+bool GameServerPeer::isWellFormedSummary(const Json& cmd) {
+    enum class Kind { INT, TEXT_PAIR, INT_PAIR, GIFTS, TEXTS };
+    static const std::pair<const char*, Kind> MEMBERS[] = {
+        {"guns", Kind::TEXT_PAIR},
+        {"ammo", Kind::INT_PAIR},
+        {"heat", Kind::INT_PAIR},
+        {"armor", Kind::INT},
+        {"kill", Kind::INT},
+        {"boss_kill", Kind::INT},
+        {"head_shot", Kind::INT},
+        {"critical_hit", Kind::INT},
+        {"buyAmmoCount", Kind::INT_PAIR},
+        {"coolDownCount", Kind::INT_PAIR},
+        {"useItemCount", Kind::INT_PAIR},
+        {"gift", Kind::GIFTS},
+        {"resurrent", Kind::INT},
+        {"win", Kind::INT},
+        {"buy", Kind::TEXTS},
+        {"mission_exp", Kind::INT},
+        {"mission_gold", Kind::INT},
+        {"mission_cash", Kind::INT},
+        {"battle", Kind::INT},
+        {"level", Kind::INT},
+    };
+    if (!cmd.is_object() || cmd.size() != 1 + std::size(MEMBERS)) return false;
+    auto it = cmd.begin();
+    if (it.key() != "cmd") return false;
+    for (const auto& [name, kind] : MEMBERS) {
+        ++it;
+        if (it.key() != name) return false;
+        const Json& value = it.value();
+        bool ok = false;
+        switch (kind) {
+            case Kind::INT:
+                ok = value.is_number_integer();
+                break;
+            case Kind::TEXT_PAIR:
+                ok = isPairOf(value, true);
+                break;
+            case Kind::INT_PAIR:
+                ok = isPairOf(value, false);
+                break;
+            case Kind::GIFTS:
+                ok = isGiftTally(value);
+                break;
+            case Kind::TEXTS:
+                ok = isTextList(value);
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
 GameServerPeer::Reply GameServerPeer::okFor(const Json& envelope) {
     Json results = Json::array();
     if (envelope.is_object() && envelope.contains("cmds") && envelope["cmds"].is_array())
-        for (const Json& cmd : envelope["cmds"])
-            results.push_back(Json{{"cmd", cmd.value("cmd", "")}, {"errno", 0}, {"error", ""}});
+        for (const Json& cmd : envelope["cmds"]) {
+            const std::string name = cmd.is_object() ? cmd.value("cmd", "") : "";
+            // A battle summary is checked member by member, as the server reads it.
+            const bool refused = name == "sumarise" && !isWellFormedSummary(cmd);
+            results.push_back(Json{
+                {"cmd", name}, {"errno", refused ? BAD_PARAMS : 0}, {"error", refused ? "bad params" : ""}});
+        }
     return resultsReply(std::move(results));
 }
 

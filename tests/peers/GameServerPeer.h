@@ -15,14 +15,16 @@ namespace testing_support {
 
 // A local game server for tests of the command sender: it takes request envelopes by POST at
 // PATH on 127.0.0.1 and answers scripted replies, in order; with no reply scripted it answers
-// every command of the envelope with errno 0. "/elsewhere" answers the same way, so a client
-// that followed a redirect there would be caught.
+// every command of the envelope with errno 0, except a "sumarise" whose twenty members are not
+// those of the protocol, in their order and of their types: that one gets errno 827.
+// "/elsewhere" answers the same way, so a client that followed a redirect there would be caught.
 class GameServerPeer {
 public:
     using Json = nlohmann::ordered_json;
 
     static constexpr const char* PATH = "/zombies/index.php";
     static constexpr const char* ELSEWHERE = "/elsewhere";
+    static constexpr int BAD_PARAMS = 827;
 
     struct Reply {
         int status = 200;
@@ -58,8 +60,11 @@ public:
     void setResponder(Responder responder);
 
     static Reply resultsReply(Json results);
-    // errno 0 for every command of the envelope.
+    // errno 0 for every command of the envelope (827 for a malformed "sumarise").
     static Reply okFor(const Json& envelope);
+    // "cmd" then the summary's twenty members in the protocol's order, each of its type (the gift
+    // tally one-member objects in ascending key order).
+    static bool isWellFormedSummary(const Json& cmd);
     static std::string gzip(const std::string& text);
 
     std::vector<HttpPeer::Seen> requests() { return m_http.requests(); }

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"sounds", LEAD + "\"Audio/a.ogg effect 0.1", 3, "unterminated quote"},
         BadLine{"frames", LEAD + "a.png - 10", 3, "expected"},
         BadLine{"frames", LEAD + "a.png - 10 10 #ffffff blank x", 3, "expected"},
-        BadLine{"frames", LEAD + "a.png - 10 10 #ffffff shiny", 3, "blank, fade, arrow-up or digits"},
+        BadLine{"frames", LEAD + "a.png - 10 10 #ffffff shiny", 3, "blank, fade, ring, arrow-up or digits"},
         BadLine{"frames", LEAD + "a.png - 25 10 #ffffff digits", 3, "multiple of 10"},
         BadLine{"frames", LEAD + "a.png - 10 10 quadrants fade", 3, "no look"},
         BadLine{"frames", LEAD + "a.png - 0 10", 3, "width"},

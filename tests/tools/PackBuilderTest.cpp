@@ -41,6 +41,7 @@ protected:
                         "Images/ui/tile.jpg - 64 48 #2050a0\n"
                         "band.png - 4 11 #204060a0 fade\n"
                         "plate.png - 30 20 #406080 blank\n"
+                        "edge.png - 20 12 #c00000c0 ring\n"
                         "a.png Images/ui/common 20 20\n"
                         "b.png Images/ui/common 30 10\n");
         m_sources.write("files/settings.json", "{\"volume\": 1}\n");
@@ -72,7 +73,7 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
                          "Audio/click.ogg", "Data/deep/table.txt", "Font/DejaVuSans.ttf", "Font/fonts.json",
                          "Font/small.fnt", "Font/small.png", "Images/test/packed.bin",
                          "Images/ui/common.plist", "Images/ui/common.png", "Images/ui/tile.jpg", "band.png",
-                         "nail.png", "plate.png", "settings.json"}));
+                         "edge.png", "nail.png", "plate.png", "settings.json"}));
 
     EXPECT_EQ(files.at("settings.json"), tools_test::readBytes(m_sources.path() / "files/settings.json"));
     EXPECT_EQ(files.at("Font/DejaVuSans.ttf"),
@@ -108,6 +109,14 @@ TEST_F(PackBuilderTest, MakesEveryKindOfResourceAndCopiesFilesVerbatim) {
     EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 0), (respack::Colour{0x20, 0x40, 0x60, 0xa0}));
     EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 5).a, 0x50);
     EXPECT_EQ(tools_test::pixelAt(band.get(), 1, 10).a, 0);
+    // A ring: the colour on a 4 px band at every edge, nothing inside.
+    auto edge = tools_test::decodePicture(files.at("edge.png"));
+    ASSERT_TRUE(edge);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{3, 6}, std::pair{19, 11}, std::pair{10, 8}})
+        EXPECT_EQ(tools_test::pixelAt(edge.get(), x, y), (respack::Colour{0xc0, 0, 0, 0xc0}))
+            << x << "," << y;
+    EXPECT_EQ(tools_test::pixelAt(edge.get(), 10, 6).a, 0);
+    EXPECT_EQ(tools_test::pixelAt(edge.get(), 4, 4).a, 0);
 }
 
 TEST_F(PackBuilderTest, SameSourcesGiveTheSameBytes) {

@@ -86,16 +86,16 @@ class ReportFormatTest : public VsTest {
 protected:
     // A recording holding the case's header and stamps, with the device id and player name the
     // case gives the writer.
-    BasicReport recordingOf(const Json& entry) {
+    engine::RefPtr<BasicReport> recordingOf(const Json& entry) {
         Preferences::getInstance()->setStringForKey(SingleReport::KEY_DEVICE_ID,
                                                     entry["header"]["device_id"].get<std::string>());
         Player::setPlayerName(entry["player_name"]);
-        BasicReport report;
-        fill(report.getHeader(), entry["header"]);
+        auto report = engine::RefPtr<BasicReport>::adopt(new BasicReport());
+        fill(report->getHeader(), entry["header"]);
         int64_t time = 0;
         for (const Json& s : entry["stamps"]) {
             time = s[0];
-            report.addStamp(ReportStamp::make(s[0], s[1], s[2], s[3], s[4]), time, isActionEvent(s[1]));
+            report->addStamp(ReportStamp::make(s[0], s[1], s[2], s[3], s[4]), time, isActionEvent(s[1]));
         }
         return report;
     }
@@ -108,16 +108,16 @@ TEST_F(ReportFormatTest, TheGameWritesThePythonBytesAsGzipThatTheToolInflates) {
         const std::string name = entry["name"];
         SCOPED_TRACE(name);
         ++writers;
-        BasicReport report = recordingOf(entry);
+        engine::RefPtr<BasicReport> report = recordingOf(entry);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(report.genBinary(bytes));
+        ASSERT_TRUE(report->genBinary(bytes));
         ReportManager::_uploadReportPath = m_writable.file(name + ".gz");
         ASSERT_TRUE(ReportManager::generateUploadReport(bytes.data(), bytes.size()));
 
         const std::optional<std::string> inflated = gzipTool(ReportManager::_uploadReportPath);
         ASSERT_TRUE(inflated) << "gzip -dc refused the game's file";
         EXPECT_EQ(*inflated, readFile(fixture(name + ".bin")));
-        EXPECT_EQ(report.getHeader().name, entry["header"]["name"].get<std::string>());
+        EXPECT_EQ(report->getHeader().name, entry["header"]["name"].get<std::string>());
     }
     EXPECT_EQ(writers, 4);
 }
@@ -167,16 +167,16 @@ TEST_F(ReportFormatTest, TheInflatedLimitIsASettingOfOneMebibyte) {
 TEST_F(ReportFormatTest, WritingTheHeaderTwiceGivesTheSameBytes) {
     for (const Json& entry : cases()) {
         if (entry["name"] != "valid") continue;
-        BasicReport report = recordingOf(entry);
+        engine::RefPtr<BasicReport> report = recordingOf(entry);
         std::vector<uint8_t> first, second;
-        ASSERT_TRUE(report.genBinary(first));
-        ASSERT_TRUE(report.genBinary(second));
+        ASSERT_TRUE(report->genBinary(first));
+        ASSERT_TRUE(report->genBinary(second));
         EXPECT_EQ(first, second);
         // The texts are taken afresh each time.
         Player::setPlayerName("Ann");
-        ASSERT_TRUE(report.genBinary(second));
+        ASSERT_TRUE(report->genBinary(second));
         EXPECT_NE(first, second);
-        EXPECT_EQ(report.getHeader().name, "Ann");
+        EXPECT_EQ(report->getHeader().name, "Ann");
     }
 }
 

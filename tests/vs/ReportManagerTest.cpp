@@ -70,9 +70,9 @@ protected:
 
     // A finished recording of `seconds` at `rate` frames per second whose last action came
     // `idleMs` before its last stamp.
-    static BasicReport recording(int seconds, float rate = 60.f, int idleMs = 0) {
-        BasicReport report;
-        SingleReport& header = report.getHeader();
+    static engine::RefPtr<BasicReport> recording(int seconds, float rate = 60.f, int idleMs = 0) {
+        auto report = engine::RefPtr<BasicReport>::adopt(new BasicReport());
+        SingleReport& header = report->getHeader();
         header.version = SingleReport::REPORT_VERSION;
         header.battleTime = static_cast<int16_t>(seconds);
         header.missionZombieSeed = 77;
@@ -81,10 +81,10 @@ protected:
         header.guns[0] = {5, 2, 30, 120};
         header.guns[1] = {12, 1, 8, 40};
         header.maxArmor = 90;
-        report.addStamp(ReportStamp::make(0, EVT_CHANGE_HP, 0, 0, 130), 0, false);
-        report.addStamp(ReportStamp::make(1000, EVT_SHOOT, 300, 20, 0), 1000, true);
-        report.addStamp(ReportStamp::make(1000 + idleMs, EVT_TIME, 300, 20, 0), 1000 + idleMs, false);
-        report.setMeanFrameTime(1.f / rate);
+        report->addStamp(ReportStamp::make(0, EVT_CHANGE_HP, 0, 0, 130), 0, false);
+        report->addStamp(ReportStamp::make(1000, EVT_SHOOT, 300, 20, 0), 1000, true);
+        report->addStamp(ReportStamp::make(1000 + idleMs, EVT_TIME, 300, 20, 0), 1000 + idleMs, false);
+        report->setMeanFrameTime(1.f / rate);
         return report;
     }
 
@@ -127,8 +127,8 @@ TEST_F(ReportManagerTest, BattleTimeAndLevelDecideTheStoredLevelTheBestTimeAndTh
             Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, level);
             Preferences::getInstance()->setIntForKey(ReportManager::KEY_TIME, 100);
             ReportManager::init();
-            BasicReport report = recording(seconds);
-            ReportManager::uploadReport(&report);
+            engine::RefPtr<BasicReport> report = recording(seconds);
+            ReportManager::uploadReport(report.get());
 
             const bool levelUp = seconds >= 181 && level <= 14;
             const int level2 = levelUp ? level + 1 : level;
@@ -170,8 +170,8 @@ TEST_F(ReportManagerTest, FrameRateIdleTimeAndTheLevelCapGateTheUpload) {
                      std::to_string(c.level));
         Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, c.level);
         ReportManager::init();
-        BasicReport report = recording(200, c.rate, c.idleMs);
-        ReportManager::uploadReport(&report);
+        engine::RefPtr<BasicReport> report = recording(200, c.rate, c.idleMs);
+        ReportManager::uploadReport(report.get());
         if (c.uploaded) ++uploads;
         ASSERT_TRUE(waitFor([&] { return m_peer.uploads().size() == uploads; }));
         EXPECT_TRUE(noUploadFileLeft());
@@ -180,8 +180,8 @@ TEST_F(ReportManagerTest, FrameRateIdleTimeAndTheLevelCapGateTheUpload) {
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_BATTLE_LEVEL, 4);
     Preferences::getInstance()->setIntForKey(ReportManager::KEY_TIME, 150);
     ReportManager::init();
-    BasicReport slow = recording(200, 20.f);
-    ReportManager::uploadReport(&slow);
+    engine::RefPtr<BasicReport> slow = recording(200, 20.f);
+    ReportManager::uploadReport(slow.get());
     EXPECT_EQ(m_java->intAt(ReportManager::KEY_BATTLE_LEVEL), 5);
     EXPECT_EQ(m_java->intAt(ReportManager::KEY_TIME), 0);
     EXPECT_EQ(m_peer.uploads().size(), uploads);
@@ -189,8 +189,8 @@ TEST_F(ReportManagerTest, FrameRateIdleTimeAndTheLevelCapGateTheUpload) {
 
 TEST_F(ReportManagerTest, TheUploadIsTheRecordingAsTheServerReadsIt) {
     Player::setPlayerName("\u50f5\u5c38 Ann");
-    BasicReport report = recording(95);
-    ReportManager::uploadReport(&report);
+    engine::RefPtr<BasicReport> report = recording(95);
+    ReportManager::uploadReport(report.get());
     ASSERT_TRUE(waitFor([this] { return m_peer.uploads().size() == 1; }));
     const BattleServerPeer::Upload upload = m_peer.uploads()[0];
     EXPECT_EQ(upload.function, "2");
@@ -207,9 +207,9 @@ TEST_F(ReportManagerTest, TheUploadIsTheRecordingAsTheServerReadsIt) {
     EXPECT_EQ(stored.guns[0].id, 5);
     EXPECT_EQ(stored.guns[1].totalBullets, 40);
     EXPECT_EQ(stored.maxArmor, 90);
-    EXPECT_EQ(stored.stamps, report.getStamps());
+    EXPECT_EQ(stored.stamps, report->getStamps());
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(report.genBinary(bytes));
+    ASSERT_TRUE(report->genBinary(bytes));
     EXPECT_EQ(stored.inflated, std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(noUploadFileLeft());
 }
@@ -217,30 +217,30 @@ TEST_F(ReportManagerTest, TheUploadIsTheRecordingAsTheServerReadsIt) {
 TEST_F(ReportManagerTest, TheUploadFileIsRemovedOnEveryPath) {
     // Refused by the server.
     m_peer.scriptUpload(bodyReply(500, "no"));
-    BasicReport refused = recording(60);
-    ReportManager::uploadReport(&refused);
+    engine::RefPtr<BasicReport> refused = recording(60);
+    ReportManager::uploadReport(refused.get());
     EXPECT_TRUE(noUploadFileLeft());
     EXPECT_TRUE(waitFor([this] { return countRequests(BattleServerPeer::SCRIPT_PATH) == 1; }));
 
     // A device id that leaves the name no room: nothing is written or sent.
     Preferences::getInstance()->setStringForKey(SingleReport::KEY_DEVICE_ID, std::string(207, 'd'));
-    BasicReport tooLong = recording(60);
-    ReportManager::uploadReport(&tooLong);
+    engine::RefPtr<BasicReport> tooLong = recording(60);
+    ReportManager::uploadReport(tooLong.get());
     EXPECT_TRUE(uploadFiles().empty());
     EXPECT_TRUE(logged("report not uploaded"));
     Preferences::getInstance()->setStringForKey(SingleReport::KEY_DEVICE_ID, DEVICE_ID);
 
     // A folder the file cannot be written in.
     ReportManager::s_BaseDir = m_writable.file("missing/");
-    BasicReport unwritable = recording(60);
-    ReportManager::uploadReport(&unwritable);
+    engine::RefPtr<BasicReport> unwritable = recording(60);
+    ReportManager::uploadReport(unwritable.get());
     EXPECT_TRUE(logged("Cannot open gzip file"));
     ReportManager::s_BaseDir = m_writable.path() + "/";
 
     // No server.
     useHosts("127.0.0.1:" + std::to_string(testing_support::HttpPeer::refusingPort()), m_peer.host());
-    BasicReport unreachable = recording(60);
-    ReportManager::uploadReport(&unreachable);
+    engine::RefPtr<BasicReport> unreachable = recording(60);
+    ReportManager::uploadReport(unreachable.get());
     EXPECT_TRUE(noUploadFileLeft());
     EXPECT_TRUE(m_peer.uploads().empty());
 }

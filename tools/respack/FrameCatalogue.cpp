@@ -75,13 +75,15 @@ std::vector<FrameDef> FrameCatalogue::parse(const std::vector<SourceLine>& lines
                 frame.fill = Fill::BLANK;
             else if (look == "fade")
                 frame.fill = Fill::FADE;
+            else if (look == "ring")
+                frame.fill = Fill::RING;
             else if (look == "arrow-up")
                 frame.fill = Fill::ARROW_UP;
             else if (look == "digits")
                 frame.fill = Fill::DIGITS;
             else
-                line.fail("the look after the colour must be blank, fade, arrow-up or digits, not '" + look +
-                          "'");
+                line.fail("the look after the colour must be blank, fade, ring, arrow-up or digits, not '" +
+                          look + "'");
             if (frame.fill == Fill::DIGITS && frame.width % DIGIT_CELLS != 0)
                 line.fail("a digits picture is ten equal cells: its width must be a multiple of 10");
         }

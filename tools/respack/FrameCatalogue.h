@@ -13,6 +13,7 @@ enum class Fill {
     QUADRANTS,  // the fixed four-colour picture of the packed-texture fixture
     BLANK,      // the colour alone: for pictures stretched as nine-slices, where a name would smear
     FADE,       // the colour, its alpha falling to 0 from the top row to the bottom row
+    RING,       // the colour on a thin band along the edges, transparent inside
     ARROW_UP,   // a triangle of the colour pointing up, under the name, on transparent
     DIGITS,     // "0" to "9" in ten equal cells side by side, in the colour, on transparent
 };
@@ -38,7 +39,7 @@ struct FrameDef {
 
 // The frame catalogue: one line per frame,
 //   <name> <atlas base path | -> <width> <height>
-//       [#rrggbb | #rrggbbaa [blank | fade | arrow-up | digits] | quadrants]
+//       [#rrggbb | #rrggbbaa [blank | fade | ring | arrow-up | digits] | quadrants]
 class FrameCatalogue {
 public:
     static constexpr int MAX_SIZE = 2048;

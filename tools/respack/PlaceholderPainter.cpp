@@ -39,6 +39,14 @@ SurfacePtr PlaceholderPainter::paint(const FrameDef& frame) const {
         }
         return surface;
     }
+    if (frame.fill == Fill::RING) {
+        const int band = std::min(RING_BAND, std::min(frame.width, frame.height) / 2);
+        fill(surface.get(), 0, 0, frame.width, band, frame.colour);
+        fill(surface.get(), 0, frame.height - band, frame.width, band, frame.colour);
+        fill(surface.get(), 0, band, band, frame.height - 2 * band, frame.colour);
+        fill(surface.get(), frame.width - band, band, band, frame.height - 2 * band, frame.colour);
+        return surface;
+    }
     if (frame.fill == Fill::ARROW_UP) return paintArrowUp(frame);
     if (frame.fill == Fill::DIGITS) return paintDigits(frame);
     fill(surface.get(), 0, 0, frame.width, frame.height, frame.colour.scaled(0.55f));

@@ -14,6 +14,8 @@ class PlaceholderPainter {
 public:
     static constexpr int BORDER = 2;
     static constexpr int TEXT_SIZE = 11;
+    // The width of the coloured edge of a ring.
+    static constexpr int RING_BAND = 4;
 
     // Throws when the font cannot be opened.
     explicit PlaceholderPainter(const std::filesystem::path& fontFile);

@@ -19,9 +19,10 @@ bool MoveModule::walk(float dt) {
     if (view->getZDistance() <= View3D::ZERO_POINT)
         view->changeState(view->getZombie()->getRace() == ZR_CROW ? ZBS_STAND : ZBS_ATTACK);
     m_soundTimer -= dt;
-    if (m_soundTimer <= 0.f) {
-        if (view->willSendSignal())
-            SoundPlayer::play(ZombieView::ZOMBIE_SOUND[view->getZombie()->getRace()][ZBAS_MOVE], 1, 0);
+    // A silent view (the VS replay's copies) draws no gap: its draws would shift the lrand48
+    // stream of the player's own battle, which the opponent's replay must not touch.
+    if (m_soundTimer <= 0.f && view->willSendSignal()) {
+        SoundPlayer::play(ZombieView::ZOMBIE_SOUND[view->getZombie()->getRace()][ZBAS_MOVE], 1, 0);
         m_soundTimer = static_cast<float>(Utils::random(2000, 8000)) / 1000.f;
     }
     return view->getState() == ZBS_MOVE;

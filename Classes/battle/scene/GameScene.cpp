@@ -14,6 +14,7 @@
 #include "battle/overlay/GamePauseLayer.h"
 #include "battle/scene/Fog.h"
 #include "battle/scene/GameBackground.h"
+#include "battle/scene/GameGuideLayer.h"
 #include "battle/scene/GameLoadingLayer.h"
 #include "battle/scene/GameSceneSignalListener.h"
 #include "battle/view/WalkPathControlSignal.h"
@@ -37,13 +38,17 @@
 #include "frame/SignalDispatcher.h"
 #include "frame/SoundPlayer.h"
 #include "menu/UIScene.h"
+#include "net/cmd/SumariseCmd.h"
+#include "vs/BasicReport.h"
 #include "vs/BattleMission.h"
 #include "vs/ReplayLayer.h"
 #include "vs/ReportDriver.h"
-#include "vs/ReportRecorder.h"
 
 namespace {
 const char* TAG = "GameScene";
+// The gift counters a battle starts with.
+const char* const GIFT_KEYS[] = {"grenade", "aid",       "buf_powerup", "buf_f.rate", "buf_cash",
+                                 "buf_exp", "buf_fatal", "cash",        "gold"};
 }  // namespace
 
 const float GameScene::FOG_X[6] = {1220, 1200, 1347, 1241, 1010, 1655};
@@ -69,7 +74,10 @@ GameScene* GameScene::create() {
     return scene;
 }
 
-GameScene::GameScene() = default;
+GameScene::GameScene() : m_summaryInput(std::make_unique<SumariseCmdInput>()) {
+    for (const char* key : GIFT_KEYS)
+        m_giftCounters[key] = 0;
+}
 
 GameScene::~GameScene() {
     for (GameGun*& gun : m_loadoutGuns) {
@@ -181,7 +189,7 @@ void GameScene::loadGame() {
     updateDefBar();
 
     if (GameData::isVSGame()) {
-        m_recorder = new ReportRecorder(m_worldNode);
+        m_recorder = new BasicReport(m_worldNode);
         SignalDispatcher::registerTerminal(TERM_REPORT, m_recorder);
     }
     engine::log(TAG, "*** Game::loadGame() done");
@@ -200,7 +208,10 @@ void GameScene::onExit() {
         gun->release();
         gun = nullptr;
     }
+    if (m_trialGun) m_trialGun->clean();
+    m_trialGun.reset();
     m_currentGun = nullptr;
+    m_guideHost.reset();
     BulletMark::clean();
     ResourceManager::getInstance()->releaseResources(nullptr);
 }
@@ -269,17 +280,19 @@ void GameScene::onSignal(TERMINAL, SIGNAL signal, engine::Ref* payload) {
             break;
         case SIG_AMMO_CHANGED:
             updateAmmo();
+            onGuideAmmoChanged();
             break;
         case SIG_RELOAD:
-            m_reloading = true;
+            m_reloadElapsed = 0.f;
             if (m_currentGun && m_currentGun->getDot()) m_currentGun->getDot()->setVisible(false);
-            updateAmmo();
+            schedule(schedule_selector(GameScene::updateReloading));
             break;
         case SIG_RELOAD_DONE:
         case SIG_RELOAD_CANCEL:
-            m_reloading = false;
+            for (engine::Sprite* pip : m_reloadPips)
+                if (pip) pip->setVisible(false);
             if (m_currentGun && m_currentGun->getDot()) m_currentGun->getDot()->setVisible(true);
-            updateAmmo();
+            unschedule(schedule_selector(GameScene::updateReloading));
             break;
         case SIG_PICKUP_GIFT:
             pickupGift();
@@ -324,6 +337,25 @@ void GameScene::onNewZombie(ZombieView* view) {
     } else {
         m_background->put(view, -1.f, -1.f);
     }
+    if (m_waitFirstZombie && m_guideHost) {
+        // The lesson begins with the first zombie on the road.
+        m_waitFirstZombie = false;
+        m_guideHost->switchToGuide(GGT_AIM);
+        runAction(engine::Sequence::create({
+            engine::DelayTime::create(1.f),
+            engine::CallFunc::create([this] {
+                if (GameData::getGameState() == GAME_STATE_GUIDE) showGuide();
+            }),
+        }));
+    }
+}
+
+void GameScene::onGuideAmmoChanged() {
+    ++m_ammoChanges;
+    if (!m_guideMode || m_bulletShown || !m_guideHost) return;
+    m_bulletShown = true;
+    if (m_currentGun) m_currentGun->ceaseFire();
+    m_guideHost->switchToGuide(GGT_BULLET);
 }
 
 void GameScene::onWalkPath(WalkPathControlSignal* step) {
@@ -359,10 +391,6 @@ void GameScene::onAlert() {
                 m_guideGrenadePending = false;
         }),
     }));
-}
-
-void GameScene::showGuideGrenade() {
-    m_guideGrenadePending = false;
 }
 
 void GameScene::playAlert(engine::Node* previous) {

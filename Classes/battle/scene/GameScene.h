@@ -1,18 +1,36 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <memory>
 
 #include "engine/base/RefPtr.h"
 #include "frame/Layer.h"
 #include "frame/SignalTerminal.h"
+#include "menu/guide/GuideGameType.h"
 
 namespace engine {
 class LabelBMFont;
+class LayerColor;
+class Scale9Sprite;
 class Scene;
+class Sprite;
 }  // namespace engine
+class BasicReport;
 class BattleResult;
+class Cmd;
+class GameGuideLayer;
+class GameTrialLayer;
+class GraySprite;
+class GunData;
+class ScissorNode;
+class SumariseCmd;
+struct SumariseCmdInput;
+class TripleBar;
 class Fog;
 class GameBackground;
 class GameGun;
@@ -20,7 +38,6 @@ class GamePauseLayer;
 class GameRevivalLayer;
 class ReplayLayer;
 class ReportDriver;
-class ReportRecorder;
 class ShotBullet;
 class WalkPathControlSignal;
 class ZombieView;
@@ -45,9 +62,35 @@ public:
     static constexpr int Z_GUN = 2;
     static constexpr int Z_HUD = 3;
     static constexpr int Z_DOT = 4;
-    static constexpr int Z_PAUSE = 7;
+    static constexpr int Z_WOUND = 5;  // wounds and the dying frame
+    static constexpr int Z_TRIAL = 6;  // the trial offer and story dialogues
+    static constexpr int Z_PAUSE = 7;  // the pause overlay and the in-battle purchase
     static constexpr int Z_OVERLAY = 8;
+    static constexpr int Z_GUIDE = 9;
     static constexpr int Z_LOADING = 10;
+    // The head-up display's buttons, by tag.
+    enum HudButton {
+        BTN_PAUSE = 0,
+        BTN_AID,
+        BTN_GRENADE,
+        BTN_BUY_CLIP,
+        BTN_SWITCH,
+        BTN_RELOAD,
+        BTN_COOLDOWN,
+        HUD_BUTTON_COUNT,
+    };
+    static constexpr int MISSION_ICON_TAG = 1000;
+    static constexpr int RELOAD_PIPS = 20;
+    static constexpr int BUFF_ICONS = 5;
+    // The heat fill's height at 100 %.
+    static constexpr float HEAT_FULL_HEIGHT = 444.f;
+    // The dying frame's flash.
+    static constexpr int DYING_FLASH_TAG = 1;
+    static constexpr float PRESSED_SCALE = 0.8f;
+    // The trial gun's rounds in all.
+    static constexpr int TRIAL_ROUNDS = 188;
+    // What a gift of each type gives.
+    static const int GIFT_AMOUNT[9];
     // The alert's chain of banners.
     static constexpr int ALERT_BANNERS = 3;
     // Where the fogs stand, by scene type; the y also places the gift box and the thrown grenade.
@@ -106,7 +149,7 @@ public:
     // Removes the node from its parent with clean-up (the end of its actions).
     void endDetach(engine::Node* node);
 
-    // ---- The head-up display: for now one status line ----
+    // ---- The head-up display ----
     void createUI();
     void createBattleUI();
     void updateHpBar();
@@ -116,20 +159,61 @@ public:
     void updateMissionProcess();
     void updateAidCount();
     void updateGrenadeCount();
+    void updateReloading(float dt);
 
     // ---- Gun views and items ----
     void initGunView();
     void attachGunView();
-    void createWound(ZombieView*) {}
-    void createWound(const engine::Vec2&, int) {}
-    void pickupGift() {}
-    void showTrialGunBox(ZombieView*) {}
-    // Story dialogues and the first tutorial at the game start: none yet.
-    void initDialog() {}
-    // The grenade tutorial step after an alert: no step is shown yet; the step is no longer due.
+    void onBtnAid(engine::Ref* sender);
+    void onGrenade(engine::Ref* sender);
+    void onBuyClip(engine::Ref* sender);
+    void onBtnSwitch(engine::Ref* sender);
+    void onReloadBtn(engine::Ref* sender);
+    void onCooldown(engine::Ref* sender);
+    void cooldownCallback();
+    void pickupGift();
+    void showTrialGunBox(ZombieView* view);
+    // The trial gun a gift box gives now, or null (the rules of the trial offer).
+    GunData* getTrialGunGunData();
+    void showTrialLayer(engine::Node* node, int type);
+    void hideTrialLayer();
+    void equipTrialGun();
+    void unequipTrialGun();
+    void equpTrialGunFormally();
+    void createWound(ZombieView* view);
+    void createWound(const engine::Vec2& point, int type);
+
+    // ---- Tutorial and story dialogues ----
+    void createGuide();
+    void showGuide();
+    void finishGuide();
+    void pauseGuide();
+    void finishGuideOverheat() { pauseGuide(); }
+    void resumeGuide();
+    void showGuideAid();
+    void showGuideOverheat();
     void showGuideGrenade();
-    // The VS summary command: not sent yet.
-    void sendCmd() {}
+    void showGuideShotHead();
+    void showGuideBox();
+    void initDialog();
+    void startDialog(int index, bool second);
+    void endDialog();
+    bool hasZombieRace(int race) const;
+    bool hasZombieType(int type) const;
+    // The host has cleared itself: the scene forgets it when it is the one it holds.
+    void onGuideCleared(GameGuideLayer* host);
+
+    // ---- The VS summary ----
+    void sendCmd();
+    void networkCallback(Cmd* command);
+    // The summary's rewards (mission_cash, mission_gold, mission_exp) for these numbers.
+    struct SummaryRewards {
+        int cash = 0;
+        int gold = 0;
+        int exp = 0;
+    };
+    static SummaryRewards summaryRewards(int vipLevel, bool won, int missionExp, int killExp, int killReward,
+                                         int headShotReward, bool cashBuff, bool expBuff);
 
     // ---- What the battle shows, for its observers ----
     engine::Node* getWorldNode() const { return m_worldNode; }
@@ -141,7 +225,44 @@ public:
     int getFogCount() const { return static_cast<int>(m_fogs.size()); }
     Fog* getFog(int i) const { return m_fogs[static_cast<std::size_t>(i)]; }
     const engine::Size& getWindowSize() const { return m_windowSize; }
-    engine::LabelBMFont* getStatusLine() const { return m_statusLine; }
+    engine::Sprite* getHudButton(int tag) const;
+    TripleBar* getHpBar() const { return m_hpBar; }
+    TripleBar* getArmourBar() const { return m_armourBar; }
+    TripleBar* getOpponentHpBar() const { return m_opponentHpBar; }
+    TripleBar* getOpponentArmourBar() const { return m_opponentArmourBar; }
+    TripleBar* getBossBar() const { return m_bossBar; }
+    engine::Scale9Sprite* getDyingFrame() const { return m_dyingFrame; }
+    const std::vector<engine::Sprite*>& getBuffIcons() const { return m_buffIcons; }
+    engine::LabelBMFont* getProgressLabel() const { return m_progressLabel; }
+    engine::LabelBMFont* getRescueTotalLabel() const { return m_rescueTotalLabel; }
+    engine::LabelBMFont* getMagazineLabel() const { return m_magazineLabel; }
+    engine::LabelBMFont* getReserveLabel() const { return m_reserveLabel; }
+    engine::LabelBMFont* getAidLabel() const { return m_aidLabel; }
+    engine::LabelBMFont* getGrenadeLabel() const { return m_grenadeLabel; }
+    engine::Sprite* getReloadPip(int i) const { return m_reloadPips[static_cast<std::size_t>(i)]; }
+    engine::LayerColor* getHeatFill() const { return m_heatFill; }
+    engine::Scale9Sprite* getHeatCover() const { return m_heatCover; }
+    engine::Sprite* getHeatBackground() const { return m_heatBackground; }
+    GraySprite* getGreyedClip() const { return m_greyedClip; }
+    engine::Sprite* getMissionIcon() const { return m_missionIcon; }
+    bool isTrialGunInHand() const;
+    GameGun* getTrialGun() const { return m_trialGun.get(); }
+    GameTrialLayer* getTrialLayer() const { return m_trialLayer; }
+    bool isTrialTakenForReal() const { return m_trialTakenForReal; }
+    int getMagazinesBought(int slot) const { return m_magazinesBought[static_cast<std::size_t>(slot)]; }
+    int getCooldownsDone(int slot) const { return m_cooldownsDone[static_cast<std::size_t>(slot)]; }
+    const std::map<std::string, int>& getGiftCounters() const { return m_giftCounters; }
+    GameGuideLayer* getGuideHost() const { return m_guideHost.get(); }
+    bool isGuideMode() const { return m_guideMode; }
+    bool isWaitingForFirstZombie() const { return m_waitFirstZombie; }
+    bool isAimDone() const { return m_aimDone; }
+    bool isPanningBlocked() const { return m_panningBlocked; }
+    int getFirstDialog() const { return m_firstDialog; }
+    int getSecondDialog() const { return m_secondDialog; }
+    bool isBossDialog() const { return m_bossDialog; }
+    SumariseCmd* getSummaryCmd() const { return m_summaryCmd; }
+    const SumariseCmdInput* getSummaryInput() const { return m_summaryInput.get(); }
+    int getPressedButton() const { return m_pressedButton; }
     GamePauseLayer* getPauseLayer() const { return m_pauseLayer.get(); }
     GameRevivalLayer* getRevivalLayer() const { return m_revivalLayer; }
     engine::Node* getResultCover() const { return m_resultCover; }
@@ -159,21 +280,55 @@ protected:
 private:
     // Signals of the table that need more than one call.
     void onNewZombie(ZombieView* view);
+    // The lesson's fire step ends at the first change of the ammunition.
+    void onGuideAmmoChanged();
     void onWalkPath(WalkPathControlSignal* step);
     void onGameStart();
     void onAlert();
     // Both end signals: the state, the gun and the zombies stop; then the revival offer, the
     // trial offer or the result.
     void onBattleEnd(SIGNAL signal);
-    // The trial-gun interception in front of the result (no trial gun is offered yet).
+    // The trial-gun interception in front of the result: with a trial gun in hand the offer to
+    // buy it opens first.
     void interceptResult();
     // One banner of the alert's chain after `previous` (null for the first).
     void playAlert(engine::Node* previous);
     // The battle is still being played: a delayed step may act.
     static bool isPlaying();
     void pan(const engine::Vec2& delta);
-    bool gunContains(const engine::Vec2& point) const;
-    void refreshStatusLine();
+    void countGuideDrag(const engine::Vec2& delta);
+    // The node's window rectangle: local (0, 0) to its content size's corner.
+    static engine::Rect windowRect(const engine::Node* node);
+    // The button's window rectangle without its pressed scale.
+    static engine::Rect releaseRect(const engine::Node* button);
+    void onHudButton(int tag, engine::Node* button);
+    // The HUD pieces of both builders.
+    engine::Sprite* makeHudButton(int tag, const char* frame, float width, float height,
+                                  const engine::Vec2& at);
+    void makeItemIcon(engine::Sprite* button, const char* icon);
+    engine::LabelBMFont* makeCountLabel(engine::Sprite* button, const char* text);
+    void makeBuffIcons(float scale, float x0, float step, float y);
+    void makeAmmoPanel();
+    void makeHeatBar(float height, float coverBottom);
+    void makeDyingFrame();
+    TripleBar* makeBar(engine::Node* panel, const char* frame, const engine::Vec2& anchor);
+    // A cash price floating up from the point in the HUD node.
+    void floatPrice(int price, const engine::Vec2& at);
+    // The cooldown button leaves, back at the place it slides in from.
+    void hideCooldownButton();
+    // The cooldown button slides away, then cooldownCallback.
+    void slideCooldownAway();
+    // Takes the current gun view off the screen.
+    void detachGunView();
+    // The buy-magazine and switch buttons come back, the greyed marker goes.
+    void showLoadoutButtons();
+    // A new tutorial host at z-order 9 over the battle.
+    GameGuideLayer* makeGuideHost();
+    // A later tutorial step of its own host, the zombies frozen and the gun quiet.
+    void showExtraGuide(GuideGameType type);
+    // Runs the call after the delay unless the battle is no longer running by then.
+    void afterWhileRunning(float delay, std::function<void()> call);
+    void giveGift(int type, std::string& picture, float& pictureScale, int& amount);
 
     engine::Node* m_worldNode = nullptr;  // children of the scene
     engine::Node* m_hudNode = nullptr;
@@ -187,29 +342,76 @@ private:
     int m_pressedButton = NO_TOUCH;
     int m_currentSlot = 0;
     engine::Size m_windowSize;
-    std::vector<Fog*> m_fogs;                     // in the world node
-    engine::LabelBMFont* m_statusLine = nullptr;  // in the HUD node
+    std::vector<Fog*> m_fogs;  // in the world node
+    // The head-up display (children of the HUD node, the dying frame of the scene).
+    std::array<engine::Sprite*, HUD_BUTTON_COUNT> m_hudButtons{};
+    TripleBar* m_hpBar = nullptr;
+    TripleBar* m_armourBar = nullptr;
+    TripleBar* m_opponentHpBar = nullptr;
+    TripleBar* m_opponentArmourBar = nullptr;
+    engine::Scale9Sprite* m_dyingFrame = nullptr;
+    std::vector<engine::Sprite*> m_buffIcons;
+    TripleBar* m_bossBar = nullptr;
+    engine::Sprite* m_missionIcon = nullptr;
+    engine::LabelBMFont* m_progressLabel = nullptr;
+    engine::LabelBMFont* m_rescueTotalLabel = nullptr;
+    engine::LabelBMFont* m_magazineLabel = nullptr;
+    engine::LabelBMFont* m_reserveLabel = nullptr;
+    engine::LabelBMFont* m_aidLabel = nullptr;
+    engine::LabelBMFont* m_grenadeLabel = nullptr;
+    std::array<engine::Sprite*, RELOAD_PIPS> m_reloadPips{};
+    engine::Sprite* m_ammoPanel = nullptr;
+    ScissorNode* m_progressClip = nullptr;
+    engine::Sprite* m_heatBackground = nullptr;
+    engine::LayerColor* m_heatFill = nullptr;
+    engine::Scale9Sprite* m_heatCover = nullptr;
+    GraySprite* m_greyedClip = nullptr;
+    float m_reloadElapsed = 0.f;
     engine::Node* m_resultCover = nullptr;
     engine::Node* m_resultLayer = nullptr;
     GameRevivalLayer* m_revivalLayer = nullptr;  // while it is up
+    // The tutorial.
+    engine::RefPtr<GameGuideLayer> m_guideHost;
+    bool m_guideMode = false;
+    bool m_waitFirstZombie = false;
+    bool m_aimDone = false;
+    bool m_bulletShown = false;
+    bool m_reloadShown = false;
+    bool m_reloadDone = false;
     bool m_guideGrenadePending = false;
-    bool m_panningBlocked = false;
+    bool m_panningBlocked = false;  // the grenade step is up
+    bool m_switchShown = false;
+    bool m_aidShown = false;
+    std::array<float, 4> m_dragSums{};  // right, left, up, down
+    int m_ammoChanges = 0;
+    int m_firstDialog = 0;
+    int m_secondDialog = 0;
+    bool m_bossDialog = false;
+    // The trial gun.
+    engine::RefPtr<GameGun> m_trialGun;
+    GameTrialLayer* m_trialLayer = nullptr;  // a child while it is up
+    bool m_trialTried = false;
+    bool m_trialOnItsWay = false;
+    bool m_aidDeferred = false;
+    bool m_trialForced = false;
+    bool m_trialTakenForReal = false;
+    bool m_resultAfterTrial = false;
+    bool m_quitToTrial = false;
     int m_grenadesUsed = 0;
     int m_aidsUsed = 0;
     int m_reviveCount = 0;
     // Once the result flow has begun it is not begun again by a later end signal.
     bool m_resultStarted = false;
-    ReportRecorder* m_recorder = nullptr;  // retained, VS battles only
+    BasicReport* m_recorder = nullptr;  // retained, VS battles only
     ReplayLayer* m_replayLayer = nullptr;
     BattleResult* m_battleResult = nullptr;
     bool m_vsPauseShown = false;
     bool m_vsGameOver = false;
+    std::array<int, SLOT_COUNT> m_magazinesBought{};
+    std::array<int, SLOT_COUNT> m_cooldownsDone{};
+    std::map<std::string, int> m_giftCounters;
     std::vector<std::string> m_boughtItems;
-    // The battle's status: hit points, armour, ammunition, heat and progress.
-    std::string m_hpText;
-    std::string m_armourText;
-    std::string m_ammoText;
-    std::string m_heatText;
-    std::string m_progressText;
-    bool m_reloading = false;
+    // The VS summary in flight; the sender owns it until its callback.
+    SumariseCmd* m_summaryCmd = nullptr;
+    std::unique_ptr<SumariseCmdInput> m_summaryInput;
 };

@@ -1,6 +1,10 @@
-// Touch control (aiming by panning the world node, firing by a finger on the gun) and the gun
-// views in the player's hands.
+// Touch control (the head-up display's buttons, aiming by panning the world node, firing by a
+// finger on the gun) and the gun views in the player's hands.
+#include <algorithm>
+#include <cmath>
+
 #include "battle/gun/GameGun.h"
+#include "battle/scene/GameGuideLayer.h"
 #include "battle/scene/GameScene.h"
 #include "data/Buffer.h"
 #include "data/GameData.h"
@@ -9,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
+#include "frame/SoundPlayer.h"
 
 namespace {
 const char* TAG = "GameScene";
@@ -20,7 +25,22 @@ constexpr float SLOW_FACTOR = 1.5f;
 
 bool GameScene::onTouchBegan(engine::Touch* touch) {
     m_touchBegin = touch->getLocation();
-    if (m_currentGun && gunContains(m_touchBegin)) {
+    for (int tag = 0; tag < HUD_BUTTON_COUNT; ++tag) {
+        engine::Sprite* button = getHudButton(tag);
+        if (!button) continue;
+        // Hidden buttons are pressed too and their handlers decide; only the cooldown button,
+        // which stands where the heat bar is, counts while it is shown.
+        if (tag == BTN_COOLDOWN && !button->isVisible()) continue;
+        if (!windowRect(button).containsPoint(m_touchBegin)) continue;
+        // A press that replaces one still held gives the held button its size back.
+        if (engine::Sprite* held = getHudButton(m_pressedButton); held && held != button) held->setScale(1.f);
+        m_pressedButton = tag;
+        m_buttonTouchId = touch->getID();
+        Layer::onTouchBegan(touch);
+        button->setScale(PRESSED_SCALE);
+        return true;
+    }
+    if (m_currentGun && windowRect(m_currentGun).containsPoint(m_touchBegin)) {
         m_currentGun->openFire();
         m_fireTouchId = touch->getID();
     }
@@ -30,15 +50,34 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
 
 void GameScene::onTouchMoved(engine::Touch* touch) {
     const int id = touch->getID();
-    if (id != m_fireTouchId && id != m_buttonTouchId && isPlaying() && !m_panningBlocked)
-        pan(touch->getDelta());
+    if (id != m_fireTouchId && id != m_buttonTouchId && isPlaying() && !m_panningBlocked) {
+        const engine::Vec2 delta = touch->getDelta();
+        pan(delta);
+        countGuideDrag(delta);
+    }
     Layer::onTouchMoved(touch);
 }
 
 void GameScene::onTouchEnded(engine::Touch* touch) {
-    if (touch->getID() == m_fireTouchId) {
+    engine::RefPtr<GameScene> keep(this);
+    const int id = touch->getID();
+    if (id == m_fireTouchId) {
         if (m_currentGun) m_currentGun->ceaseFire();
         m_fireTouchId = NO_TOUCH;
+    }
+    if (id == m_buttonTouchId) {
+        const int tag = m_pressedButton;
+        engine::RefPtr<engine::Sprite> button(getHudButton(tag));
+        m_buttonTouchId = -1;
+        m_pressedButton = -1;
+        if (button) {
+            const bool inside = releaseRect(button.get()).containsPoint(touch->getLocation());
+            button->setScale(1.f);
+            if (inside) {
+                if (tag == BTN_PAUSE) SoundPlayer::play(SND_CLICK, 1, 0);
+                onHudButton(tag, button.get());
+            }
+        }
     }
     Layer::onTouchEnded(touch);
 }
@@ -50,19 +89,74 @@ void GameScene::onTouchCancelled(engine::Touch* touch) {
         m_fireTouchId = NO_TOUCH;
     }
     if (touch->getID() == m_buttonTouchId) {
+        if (engine::Sprite* button = getHudButton(m_pressedButton)) button->setScale(1.f);
         m_buttonTouchId = -1;
         m_pressedButton = -1;
     }
     Layer::onTouchCancelled(touch);
 }
 
-bool GameScene::gunContains(const engine::Vec2& point) const {
-    const engine::Size& size = m_currentGun->getContentSize();
-    const engine::Vec2 a = m_currentGun->convertToWorldSpace(engine::Vec2(0.f, 0.f));
-    const engine::Vec2 b = m_currentGun->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
-    return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
+void GameScene::onHudButton(int tag, engine::Node* button) {
+    switch (tag) {
+        case BTN_PAUSE:
+            onBtnPause(button);
+            break;
+        case BTN_AID:
+            onBtnAid(button);
+            break;
+        case BTN_GRENADE:
+            onGrenade(button);
+            break;
+        case BTN_BUY_CLIP:
+            onBuyClip(button);
+            break;
+        case BTN_SWITCH:
+            onBtnSwitch(button);
+            break;
+        case BTN_RELOAD:
+            onReloadBtn(button);
+            break;
+        case BTN_COOLDOWN:
+            onCooldown(button);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Rect GameScene::windowRect(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0.f, 0.f));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+engine::Rect GameScene::releaseRect(const engine::Node* button) {
+    const engine::Size& size = button->getContentSize();
+    const engine::Vec2 a = button->convertToWorldSpace(engine::Vec2(0.f, 0.f));
+    const engine::Vec2 b = button->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    const float sx = button->getScaleX(), sy = button->getScaleY();
+    if (sx == 0.f || sy == 0.f) return engine::Rect();
+    return engine::Rect(a.x - size.width * (1.f - sx) * 0.5f, a.y - size.height * (1.f - sy) * 0.5f,
+                        (b.x - a.x) / sx, (b.y - a.y) / sy);
+}
+
+void GameScene::countGuideDrag(const engine::Vec2& delta) {
+    if (!m_guideMode || m_aimDone || !m_guideHost) return;
+    if (delta.x > 0.f)
+        m_dragSums[0] += delta.x;
+    else
+        m_dragSums[1] -= delta.x;
+    if (delta.y > 0.f)
+        m_dragSums[2] += delta.y;
+    else
+        m_dragSums[3] -= delta.y;
+    for (float sum : m_dragSums) {
+        if (sum < GUIDE_MIN_MOVE_DISTANCE) continue;
+        m_aimDone = true;
+        m_guideHost->switchToGuide(GGT_FIRE);
+        return;
+    }
 }
 
 void GameScene::pan(const engine::Vec2& delta) {

@@ -71,13 +71,30 @@ void GameScene::onRevivalClosed(GameRevivalLayer* revival) {
 }
 
 void GameScene::interceptResult() {
-    // A trial gun in hand would first be offered for sale; none is offered yet.
+    if (isTrialGunInHand()) {
+        // The gun in hand is offered for sale first; the offer's close goes on to the result.
+        m_resultAfterTrial = true;
+        showTrialLayer(nullptr, 1);
+        return;
+    }
     showResult();
 }
 
 void GameScene::showResult() {
     if (m_resultStarted) return;
     m_resultStarted = true;
+    if (m_secondDialog != 0) {
+        if (GameData::getGameState() == GAME_STATE_WON) {
+            startDialog(m_secondDialog, true);
+            return;
+        }
+        // Lost: the first dialogue is told again next time.
+        BaseMission* mission = GameData::getCurrentMission();
+        if (mission && mission->getMissionType() == MT_BOSS)
+            Player::rollbackBossMissionDialogIndex();
+        else
+            Player::rollbackCommonMissionDialogIndex();
+    }
     showResultCallback();
 }
 
@@ -182,7 +199,7 @@ void GameScene::onBtnPause(engine::Ref*) {
     GameData::setGameState(GAME_STATE_PAUSED);
     if (ZombieDriver* driver = GameData::getZombieDriver()) driver->pause();
     if (!m_pauseLayer) m_pauseLayer.reset(GamePauseLayer::create(this));
-    if (m_currentGun) m_currentGun->getGunData()->save();
+    if (m_currentGun && !isTrialGunInHand()) m_currentGun->getGunData()->save();
     SoundPlayer::pauseBGMusic();
     if (m_pauseLayer && !m_pauseLayer->getParent()) addChild(m_pauseLayer.get(), Z_PAUSE);
     if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < 0.3) JniUtils::showFeaturedDlg4Pause();
@@ -216,8 +233,16 @@ void GameScene::onBtnQuit(engine::Ref*) {
     SoundPlayer::cancel(SND_HEART_BEAT);
     GameData::setGameState(GAME_STATE_OVER);
     GameData::setExit(true);
-    // Straight to the mission result, without the banner and without story dialogues.
     m_resultStarted = true;
+    if (isTrialGunInHand()) {
+        // The trial gun is offered for sale first; its close goes on to the mission result.
+        if (m_pauseLayer && m_pauseLayer->getParent()) m_pauseLayer->removeFromParentAndCleanup(true);
+        m_pauseLayer.reset();
+        m_quitToTrial = true;
+        showTrialLayer(nullptr, 1);
+        return;
+    }
+    // Straight to the mission result, without the banner and without story dialogues.
     showCompleteDlg(m_pauseLayer.get());
 }
 

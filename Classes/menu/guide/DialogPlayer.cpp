@@ -1,17 +1,20 @@
 #include "menu/guide/DialogPlayer.h"
 
-#include "engine/base/Create.h"
+#include <string>
 
-namespace {
-const engine::Color4B DIALOG_COVER(0, 0, 0, 127);
-}  // namespace
+#include "engine/base/Create.h"
+#include "engine/labels/LabelBMFont.h"
+#include "frame/FontConstant.h"
+#include "frame/LayoutUtil.h"
 
 DialogPlayer* DialogPlayer::create() {
     return engine::createWithInit<DialogPlayer>();
 }
 
 bool DialogPlayer::init() {
-    return initWithColor(DIALOG_COVER);
+    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
+    LayoutUtil::fitScreen(this);
+    return true;
 }
 
 void DialogPlayer::start(int index, engine::Ref* target, engine::SEL_CallFunc callback) {
@@ -19,14 +22,40 @@ void DialogPlayer::start(int index, engine::Ref* target, engine::SEL_CallFunc ca
     m_target = target;
     m_callback = callback;
     m_playing = true;
-    scheduleOnce(schedule_selector(DialogPlayer::finish), 0.f);
+    setOpacity(COVER_OPACITY);
+    if (!m_text) {
+        m_text = engine::LabelBMFont::create("", FontConstant::BMFONT_VURUVA_2014);
+        if (m_text) addChild(m_text);
+    }
+    if (m_text) {
+        m_text->setString("dialogue " + std::to_string(index));
+        LayoutUtil::layoutParentCenter(m_text);
+    }
 }
 
-void DialogPlayer::finish(float) {
+void DialogPlayer::onExit() {
+    Layer::onExit();
+    m_playing = false;
+    m_target.reset();
+    m_callback = nullptr;
+}
+
+bool DialogPlayer::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void DialogPlayer::onTouchEnded(engine::Touch* touch) {
+    Layer::onTouchEnded(touch);
+    if (m_playing) finish();
+}
+
+void DialogPlayer::finish() {
     m_playing = false;
     // Kept for the call: the callback may remove this player's parent.
     const engine::RefPtr<DialogPlayer> self(this);
     const engine::RefPtr<engine::Ref> target = std::move(m_target);
-    if (target && m_callback) (target.get()->*m_callback)();
+    const engine::SEL_CallFunc callback = m_callback;
+    m_callback = nullptr;
     removeFromParent();
+    if (target && callback) (target.get()->*callback)();
 }

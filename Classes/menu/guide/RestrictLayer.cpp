@@ -45,9 +45,10 @@ bool RestrictLayer::onTouchBegan(engine::Touch*) {
 void RestrictLayer::onTouchEnded(engine::Touch*) {
     if (!m_touched) return;
     m_touched = false;
+    // The hub's own tutorials; the mission tutorial is the first battle's lesson, which the
+    // battle stores as finished.
     Player::finishGuideEquip();
     Player::finishGuideAmmo();
-    Player::finishGuideMission();
     // Also lifts the Back-key block and takes this step away.
     if (BackgroundLayer* hub = dynamic_cast<BackgroundLayer*>(getParent())) hub->finishBattleIntroGuide();
 }

@@ -7,9 +7,10 @@
 class BackgroundLayer;
 
 // The base of the menu tutorial's steps. The steps are not built yet: each stand-in shows its
-// class name over the screen and claims every touch. A tap ends the tutorial at once: the equip,
-// battle-introduction, ammunition and mission tutorials are stored as finished, the hub removes
-// the step and lifts its Back-key block, so a new profile reaches a map it can drag.
+// class name over the screen and claims every touch. A tap ends the step at once: the equip,
+// battle-introduction and ammunition tutorials are stored as finished, the hub removes the step
+// and lifts its Back-key block. The mission tutorial stays for the first battle's lesson, so a
+// new profile is led from step to step to its first mission, and the map is dragged after it.
 class RestrictLayer : public Layer {
 public:
     static constexpr float NAME_SIZE = 28.f;
