@@ -12,6 +12,7 @@
 #include "jni/NativeEntryPoints.h"
 #include "net/CmdSender.h"
 #include "net/RequestThreads.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopStore.h"
 
 namespace {
@@ -149,17 +150,21 @@ bool MainLoop::typeText(const std::string& text, std::string& error) {
 }
 
 // A batch whose worker has finished waits for the next frame, which hands it to its callbacks;
-// only one still on its way holds the frames back.
+// only one still on its way holds the frames back. So does a purchase the desktop store has not
+// reported yet: its report too is handed to the game in the next frame.
 bool MainLoop::settle(std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_LIMIT_SECONDS);
-    const auto busy = [] {
+    const std::shared_ptr<platform::DesktopHost> host =
+        std::dynamic_pointer_cast<platform::DesktopHost>(platform::getJavaBackend());
+    const auto busy = [&host] {
         const CmdSender* sender = CmdSender::getInstance();
         const bool batch = !sender->isIdle() && !sender->hasCompletedBatch();
-        return batch || RequestThreads::getInstance()->running() > 0;
+        const bool purchase = host && host->store().isAnswering();
+        return batch || purchase || RequestThreads::getInstance()->running() > 0;
     };
     while (busy()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            error = "the server requests in flight did not end within " +
+            error = "the server requests and purchases in flight did not end within " +
                     std::to_string(SETTLE_LIMIT_SECONDS) + " s";
             return false;
         }

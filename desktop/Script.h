@@ -33,8 +33,8 @@ struct ScriptStep {
 //   back                    the Back key
 //   shot FILE.png           the last drawn frame as a PNG
 //   type TEXT               the rest of the line into the open text field, as the keyboard types it
-//   settle                  no frame until no game-server batch or battle-server request is in
-//                           flight (at most 60 s)
+//   settle                  no frame until no game-server batch, battle-server request or
+//                           store purchase is in flight (at most 60 s)
 //   store complete|cancel   the desktop store completes or cancels the purchases asked from now on
 //   quit                    end the run
 class Script {

@@ -61,6 +61,7 @@ public:
     PreferenceStore& securePreferences() { return *m_securePreferences; }
     const DeviceIdentity& identity() const { return m_identity; }
     DesktopStore& store() { return *m_store; }
+    const DesktopStore& store() const { return *m_store; }
 
 private:
     using Handler = std::function<JavaValue(const JavaArgs&)>;

@@ -53,6 +53,11 @@ void DesktopStore::awaitAnswers() {
     m_answeredAll.wait(lock, [this] { return m_pending.empty() && !m_answering; });
 }
 
+bool DesktopStore::isAnswering() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_pending.empty() || m_answering;
+}
+
 void DesktopStore::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {

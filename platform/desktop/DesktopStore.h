@@ -39,6 +39,9 @@ public:
     // Blocks until every purchase asked so far has been answered (its native method returned),
     // so that a scripted run sees each answer in the same frame every time.
     void awaitAnswers();
+    // Whether a purchase asked for has not been reported yet (its report has not returned). Any
+    // thread; a scripted run waits on it so the answer lands in the same frame on every run.
+    bool isAnswering() const;
 
 private:
     struct Asked {
@@ -53,7 +56,7 @@ private:
     std::condition_variable m_answeredAll;
     Outcome m_outcome;
     std::deque<Asked> m_pending;
-    bool m_answering = false;
+    bool m_answering = false;  // one taken from m_pending, its report still running
     bool m_stopping = false;
     std::thread m_worker;  // started by the first purchase
 };

@@ -132,8 +132,11 @@ protected:
         const std::string url =
             "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
             "/zombies/index.php";
-        std::ofstream(m_data + "/settings.json")
-            << nlohmann::json{{"game_server_url", url}, {"game_server_ip_url", url}}.dump();
+        // The desktop store completes every purchase: the wheel's offer is bought.
+        std::ofstream(m_data + "/settings.json") << nlohmann::json{
+            {"game_server_url", url},
+            {"game_server_ip_url", url},
+            {"desktop_purchase_result", "complete"}}.dump();
     }
     ProgramRun runScript(const std::string& name, const std::string& script) {
         const std::string path = m_dir.file(name + ".txt");
@@ -146,6 +149,31 @@ protected:
     testing_support::TempDir m_dir;
     std::string m_data;
 };
+
+// What a new profile holds of first-aid kits and of grenades.
+constexpr int KITS_DEFAULT = 2;
+
+// What the player gained: first-aid kits, grenades, cash, diamonds.
+struct Gains {
+    int aid = 0, grenade = 0, cash = 0, diamonds = 0;
+};
+
+// The prize of each of the wheel's sectors.
+constexpr Gains WHEEL_PRIZES[] = {{1, 0, 0, 0},  {0, 1, 0, 0},  {0, 0, 1000, 0}, {0, 0, 5000, 0},
+                                  {0, 0, 0, 10}, {0, 0, 0, 50}, {0, 0, 0, 100},  {0, 0, 10000, 0}};
+
+// Whether `spins` prizes of the wheel, one per spin, add up to exactly these gains.
+bool prizesAddUpTo(int spins, const Gains& gains) {
+    if (spins == 0) return gains.aid == 0 && gains.grenade == 0 && gains.cash == 0 && gains.diamonds == 0;
+    for (const Gains& prize : WHEEL_PRIZES) {
+        const Gains rest{gains.aid - prize.aid, gains.grenade - prize.grenade, gains.cash - prize.cash,
+                         gains.diamonds - prize.diamonds};
+        if (rest.aid >= 0 && rest.grenade >= 0 && rest.cash >= 0 && rest.diamonds >= 0 &&
+            prizesAddUpTo(spins - 1, rest))
+            return true;
+    }
+    return false;
+}
 
 // Design points of the buttons at 1024 x 614 (y up).
 constexpr const char* PRELOAD = "wait 90\nsettle\nwait 40\n";
@@ -179,26 +207,43 @@ TEST_F(HubExtrasRunTest, TheLoginBonusADailyTaskAndThePrizeWheel) {
                                "tap 527 256\nwait 30\n"
                                "tap 516 285\nwait 30\n"  // short of diamonds: the offer
                                "shot " +
-                               shot("wheel_offer") + "\nquit\n";
+                               shot("wheel_offer") +
+                               "\n"
+                               "tap 717 232\nwait 1\nsettle\nwait 60\n"  // bought: the wheel spins
+                               "shot " +
+                               shot("wheel_bought_turning") +
+                               "\n"
+                               "wait 330\nshot " +
+                               shot("wheel_bought") + "\nquit\n";
     const ProgramRun run = runScript("wheel", script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json values = storedValues(m_data);
     // Day 5 of the streak: 20000 cash and 10 diamonds, then the kills task's 2200.
     EXPECT_TRUE(storedBool(values, "prefs_key_daily_reward_achieved"));
     EXPECT_TRUE(storedBool(values, "prefs_key_daily_task_rewarded_0"));
-    EXPECT_GE(storedInt(values, "prefs_key_cash"), Player::CASH_DEFAULT + 20000 + 2200);
     EXPECT_TRUE(storedBool(values, "prefs_key_daily_freespin_used"));
-    // 4 + 10, less one paid spin, plus whatever the wheel gave, and not enough for another.
-    EXPECT_LT(storedInt(values, "prefs_key_coins"), 10);
+    // The smallest diamond pack, bought once and credited once.
+    EXPECT_TRUE(storedBool(values, "prefs_key_paid"));
+    EXPECT_EQ(storedInt(values, "prefs_key_paid_gold"), 300);
+    // Three spins, each paying one prize: the free one, one for 10 diamonds and, after the pack,
+    // one more for 10. The offer opened only because the first two gave no diamonds.
+    const Gains gains{storedInt(values, "prefs_key_aid", KITS_DEFAULT) - KITS_DEFAULT,
+                      storedInt(values, "prefs_key_grenade", KITS_DEFAULT) - KITS_DEFAULT,
+                      storedInt(values, "prefs_key_cash") - (Player::CASH_DEFAULT + 20000 + 2200),
+                      storedInt(values, "prefs_key_coins") - (4 + 10 - 10 + 300 - 10)};
+    EXPECT_TRUE(prizesAddUpTo(3, gains)) << "kits " << gains.aid << ", grenades " << gains.grenade
+                                         << ", cash " << gains.cash << ", diamonds " << gains.diamonds;
     for (const char* name : {"login", "login_claimed", "task_claimed", "wheel_turning", "wheel_free",
-                             "wheel_paid", "wheel_offer"})
+                             "wheel_paid", "wheel_offer", "wheel_bought_turning", "wheel_bought"})
         EXPECT_TRUE(fs::exists(shot(name))) << name;
     // The popup's claim button is gone once claimed.
     EXPECT_TRUE(
         differ(meanOf(shot("login"), 580, 400, 120, 60), meanOf(shot("login_claimed"), 580, 400, 120, 60)));
-    // The arrow turned between the two stops.
+    // The arrow turned between the two stops, and again after the purchase.
     EXPECT_TRUE(differ(meanOf(shot("wheel_turning"), 420, 200, 200, 180),
                        meanOf(shot("wheel_free"), 420, 200, 200, 180)));
+    EXPECT_TRUE(differ(meanOf(shot("wheel_bought_turning"), 420, 200, 200, 180),
+                       meanOf(shot("wheel_bought"), 420, 200, 200, 180)));
 }
 
 TEST_F(HubExtrasRunTest, SettingsProfileGiftCodeAndAchievements) {

@@ -366,4 +366,44 @@ TEST_F(DesktopHostTest, TheOutcomeMayChangeAndEveryAnswerCanBeAwaited) {
     engine::setLogSink(nullptr);
 }
 
+TEST_F(DesktopHostTest, ThePurchaseIsInFlightUntilItsReportHasReturned) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, released = false, returned = false;
+    DesktopHostConfig cfg = config();
+    cfg.purchaseResult = "complete";
+    cfg.purchaseCallbacks.nativeOnBuy = [&](const std::string&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+        returned = true;
+    };
+    engine::setLogSink([](const char*, const std::string&) {});
+    DesktopHost host(cfg);
+    EXPECT_FALSE(host.store().isAnswering());
+    host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {"diamond_300_1"});
+    EXPECT_TRUE(host.store().isAnswering());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered; }));
+    }
+    // Taken from the queue, but the game has not been told yet.
+    EXPECT_TRUE(host.store().isAnswering());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (host.store().isAnswering() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(host.store().isAnswering());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_TRUE(returned);
+    }
+    engine::setLogSink(nullptr);
+}
+
 }  // namespace

@@ -126,6 +126,7 @@ protected:
         int deathFrame = -1;
         int windowOverFrame = -1;  // the replay ended
         std::string opponent;      // the replayed report's player name
+        std::string matched;       // the battle id the match offered
         BattleServerPeer::Upload upload;
         std::unique_ptr<engine::Image> early;    // a frame 10 s in
         std::unique_ptr<engine::Image> skyward;  // a frame aiming into the sky, alive
@@ -195,7 +196,8 @@ protected:
     }
 
     // One VS battle from the match to its upload, on the same lrand48 stream, loadout and
-    // wall-clock phase as every other; the match offers `battleId` when given.
+    // wall-clock phase as every other; the match offers `battleId` when given, else what the
+    // server finds for the level and scene.
     Battle fight(const std::string& battleId) {
         Battle battle;
         Utils::seedRandom(LRAND_SEED);
@@ -211,6 +213,7 @@ protected:
         ReportManager::downloadReport();
         EXPECT_TRUE(
             waitFor([] { return ReportManager::getReportDownloadResult() == REPORT_DOWNLOAD_READY; }));
+        battle.matched = ReportManager::s_sBattleId.get();
 
         engine::Scene* scene = GameScene::scene();
         EXPECT_NE(scene, nullptr);
@@ -284,8 +287,10 @@ TEST_F(VsLoopTest, ABattleAgainstAnUploadReplaysItFrameForFrameBesideThePlayersO
     GameData::initBattleMission();
     const int scene = GameData::getCurrentMission()->getSceneType();
     const int level = ReportManager::getReportLevel();
-    m_peer.store(BattleServerPeer::gzip(localserver::BootstrapReport::make(level, scene)));
+    const std::string generated =
+        m_peer.store(BattleServerPeer::gzip(localserver::BootstrapReport::make(level, scene)));
     const Battle a = fight("");
+    EXPECT_EQ(a.matched, generated);
     EXPECT_EQ(a.opponent, localserver::BootstrapReport::NAME);
     ASSERT_GE(a.deathFrame, 0) << "A dies";
     const BattleServerPeer::Report& ra = a.upload.report;
@@ -297,8 +302,9 @@ TEST_F(VsLoopTest, ABattleAgainstAnUploadReplaysItFrameForFrameBesideThePlayersO
     EXPECT_GE(a.ownKills.size(), 10u);
     EXPECT_EQ(ReportStamp::getExt(ra.stamps.back()), 0) << "the last health stamp: dead";
 
-    // Battle B against A's upload, twice.
-    const Battle b = fight(a.upload.id);
+    // Battle B: the server offers A's upload, the newest report of the level and scene.
+    const Battle b = fight("");
+    EXPECT_EQ(b.matched, a.upload.id);
     EXPECT_EQ(b.opponent, ra.name);
     EXPECT_EQ(b.ownKills, a.ownKills) << "the same zombies die in the same frames";
     EXPECT_EQ(b.windowKills, b.ownKills) << "the window kills each zombie in the frame B does";
@@ -339,7 +345,9 @@ TEST_F(VsLoopTest, ABattleAgainstAnUploadReplaysItFrameForFrameBesideThePlayersO
     EXPECT_LT(after.g, before.g * 0.6);
     EXPECT_GT(after.r - after.g, before.r - before.g + 60.0);
 
+    // B again: now B's upload is the newest, so the match is told to offer A's.
     const Battle again = fight(a.upload.id);
+    EXPECT_EQ(again.matched, a.upload.id);
     EXPECT_EQ(again.ownKills, b.ownKills);
     EXPECT_EQ(again.windowKills, b.windowKills);
     EXPECT_EQ(again.deathFrame, b.deathFrame);
