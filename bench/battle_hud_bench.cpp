@@ -126,11 +126,14 @@ public:
             if (record->getBulletInMagazineCount() < 2)
                 record->setBulletInMagazineCount(record->getMagazineSize());
             record->setBulletCount(GunData::MAX_RESERVE, false);
+            m_shotsFired += record->getMissionBulletUsedCount();
             record->resetMissionBulletUsedCount();
         }
     }
 
     GameScene* scene() const { return m_scene; }
+    // The rounds fired in the steps so far.
+    long shotsFired() const { return m_shotsFired; }
     bool firing() const {
         return m_scene && m_scene->getCurrentGun() && m_scene->getCurrentGun()->isFiring();
     }
@@ -148,6 +151,7 @@ private:
     std::string m_dataDir;
     GameScene* m_scene = nullptr;
     bool m_panRight = false;
+    long m_shotsFired = 0;
 };
 
 void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
@@ -165,6 +169,9 @@ void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
     }
     state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
     state.counters["rounds_per_min"] = rate;
+    // What the gun fired in the frames measured, to compare with its rate.
+    state.counters["shots_per_s"] =
+        static_cast<double>(battle.shotsFired()) / (static_cast<double>(state.iterations()) * FRAME_BUDGET);
     state.counters["still_firing"] = battle.firing() ? 1.0 : 0.0;
 }
 

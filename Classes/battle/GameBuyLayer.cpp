@@ -18,6 +18,8 @@ GameBuyLayer* GameBuyLayer::create(GameScene* scene, int category) {
 
 bool GameBuyLayer::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, DIM))) return false;
+    // The scene adds it at its origin: from there it covers the window.
+    setAnchorPoint(engine::Vec2(0.f, 0.f));
     LayoutUtil::fitScreen(this);
     return true;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneTest.h"
+#include "battle/GameBuyLayer.h"
 #include "battle/RescueMission.h"
 #include "battle/Shooter.h"
 #include "battle/SurviveMission.h"
 #include "battle/gun/GameGun.h"
+#include "battle/overlay/GamePauseLayer.h"
 #include "battle/scene/GameGuideLayer.h"
 #include "battle/scene/GameScene.h"
 #include "data/Buffer.h"
@@ -332,6 +334,32 @@ TEST_F(HudTest, OnlyThePauseButtonClicks) {
     for (int tag : {GameScene::BTN_AID, GameScene::BTN_GRENADE, GameScene::BTN_RELOAD, GameScene::BTN_SWITCH})
         tapAt(3, centreOf(tag));
     EXPECT_EQ(playsOf("Audio/click.ogg"), 0);
+}
+
+// The dim covers over the battle span the window: a tap far from the window's origin lands on the
+// pause cover and resumes, not on the battle below.
+TEST_F(HudTest, ThePauseAndPurchaseCoversSpanTheWindow) {
+    ASSERT_NE(startFirstBattle(), nullptr);
+    const auto spansTheWindow = [](const engine::Node* cover) {
+        const engine::Size& size = cover->getContentSize();
+        const engine::Vec2 low = cover->convertToWorldSpace(engine::Vec2(0.f, 0.f));
+        const engine::Vec2 high = cover->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return low.x <= 0.5f && low.y <= 0.5f && high.x >= 1023.5f && high.y >= 613.5f;
+    };
+    tapAt(1, centreOf(GameScene::BTN_PAUSE));
+    ASSERT_EQ(GameData::getGameState(), GAME_STATE_PAUSED);
+    ASSERT_NE(m_scene->getPauseLayer(), nullptr);
+    EXPECT_TRUE(spansTheWindow(m_scene->getPauseLayer()));
+    tapAt(2, engine::Vec2(1000.f, 600.f));
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
+
+    Player::addAid(-Player::getAidCount());
+    m_scene->onBtnAid(nullptr);
+    const GameBuyLayer* buy = nullptr;
+    for (engine::Node* child : m_scene->getChildren())
+        if (auto* found = dynamic_cast<GameBuyLayer*>(child)) buy = found;
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(spansTheWindow(buy));
 }
 
 }  // namespace

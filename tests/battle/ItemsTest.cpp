@@ -392,3 +392,27 @@ TEST_F(ItemsTest, AWoundFlashesTheDyingFrameByTheHitPointsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two zombies strike together: the second hit lands while the first one's flash runs and makes no
+// flash of its own, yet the red edge ends at the hit points it left; a kit takes the edge away.
+TEST_F(ItemsTest, TheRedEdgeFollowsAHitDuringAFlashAndAKitClearsIt) {
+    ASSERT_NE(startFirstBattle(), nullptr);
+    Shooter* shooter = GameData::getShooter();
+    engine::Scale9Sprite* dying = m_scene->getDyingFrame();
+    shooter->setHp(shooter->getTotalHp() * 0.75f);
+    m_scene->createWound(engine::Vec2(500.f, 300.f), 2);
+    shooter->setHp(shooter->getTotalHp() * 0.3f);
+    m_scene->createWound(engine::Vec2(500.f, 300.f), 2);
+    waitSeconds(0.3f);
+    EXPECT_EQ(static_cast<int>(dying->getOpacity()), 90) << "the edge at 30 %";
+
+    Player::addAid(1 - Player::getAidCount());
+    m_scene->onBtnAid(nullptr);
+    EXPECT_EQ(shooter->getHp(), shooter->getTotalHp());
+    EXPECT_EQ(static_cast<int>(dying->getOpacity()), 0) << "healed, no red edge";
+    leaveBattle();
+}
+
+}  // namespace

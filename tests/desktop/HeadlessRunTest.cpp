@@ -764,7 +764,10 @@ protected:
                "tap 965 305\nwait 30\n" + shot("grenade.png") + "wait 300\ntap 500 300\nwait 40\n" +
                shot("before_switch.png") + "tap 95 446\nwait 30\n" + shot("switch.png") +
                // Hurt by the zombies that came on: a kit.
-               "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") + "quit\n";
+               "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") +
+               // The pause button; a tap far from the window's origin lands on the cover and resumes.
+               "tap 65 580\nwait 10\n" + shot("paused.png") + "tap 1000 600\nwait 10\n" +
+               shot("resumed.png") + "quit\n";
     }
     static bool differ(const std::string& a, const std::string& b, int x, int y, int w, int h) {
         const Rgb one = meanOf(a, x, y, w, h), two = meanOf(b, x, y, w, h);
@@ -811,6 +814,11 @@ TEST_F(LessonRunTest, ANewPlayerPlaysTheFirstLessonAndEveryItem) {
     EXPECT_TRUE(differ(shot("hurt.png"), shot("kit.png"), 975, 165, 30, 25)) << "kit count";
     EXPECT_TRUE(differ(shot("before_switch.png"), shot("switch.png"), 345, 585, 135, 27))
         << "the other gun's counts";
+    // The pause cover dims the whole window, the sky at the top right too, until the tap.
+    const Rgb sky = meanOf(shot("kit.png"), 620, 90, 80, 50);
+    const Rgb dimmed = meanOf(shot("paused.png"), 620, 90, 80, 50);
+    EXPECT_LT(dimmed.b, sky.b * 3 / 4) << "paused";
+    EXPECT_FALSE(differ(shot("kit.png"), shot("resumed.png"), 620, 90, 80, 50)) << "resumed";
 
     // What the profile keeps: the lesson learnt, one grenade and one kit used of two each, the
     // second gun last in hand.

@@ -10,7 +10,11 @@ GamePauseLayer* GamePauseLayer::create(GameScene* scene) {
 }
 
 bool GamePauseLayer::init() {
-    return initWithColor(engine::Color4B(0, 0, 0, DIM));
+    if (!initWithColor(engine::Color4B(0, 0, 0, DIM))) return false;
+    // The scene adds it at its origin: from there it covers the window, and every tap on the
+    // battle lands on it.
+    setAnchorPoint(engine::Vec2(0.f, 0.f));
+    return true;
 }
 
 void GamePauseLayer::onTouchEnded(engine::Touch* touch) {

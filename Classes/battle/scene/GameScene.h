@@ -311,6 +311,9 @@ private:
     void makeAmmoPanel();
     void makeHeatBar(float height, float coverBottom);
     void makeDyingFrame();
+    // The dying frame's alpha between flashes: the red edge that stays below half hit points.
+    int dyingFrameRest() const;
+    void settleDyingFrame();
     TripleBar* makeBar(engine::Node* panel, const char* frame, const engine::Vec2& anchor);
     // A cash price floating up from the point in the HUD node.
     void floatPrice(int price, const engine::Vec2& at);

@@ -77,6 +77,8 @@ void GameScene::onBtnAid(engine::Ref*) {
     updateAidCount();
     SignalDispatcher::send(TERM_GAME, TERM_REPORT, SIG_USE_AID);
     shooter->changeHp(shooter->getTotalHp() - shooter->getHp());
+    // Healed: no red edge is left standing.
+    settleDyingFrame();
     Player::finishGuideAid();
     if (m_aidShown) {
         m_aidShown = false;
@@ -572,21 +574,32 @@ void GameScene::createWound(const engine::Vec2& point, int type) {
         }));
     }
     if (!m_dyingFrame || m_dyingFrame->getActionByTag(DYING_FLASH_TAG)) return;
-    Shooter* shooter = GameData::getShooter();
-    if (!shooter) return;
-    const float hp = std::max(shooter->getHp(), 0.f);
-    const float total = shooter->getTotalHp();
-    int peak = 127, rest = 0;
-    if (total > 2.f * hp) {
-        const int r = Utils::round((total - hp) * 128.f / total);
-        peak = 127 + r;
-        rest = r;
-    }
+    const int rest = dyingFrameRest();
+    const int peak = rest > 0 ? 127 + rest : 127;
     engine::Action* flash = engine::Sequence::create({
         engine::FadeTo::create(0.08f, static_cast<uint8_t>(std::min(peak, 255))),
         engine::DelayTime::create(0.05f),
         engine::FadeTo::create(0.08f, static_cast<uint8_t>(rest)),
+        // A hit taken while it flashed made no flash of its own: the edge ends at the hit
+        // points left now.
+        engine::CallFunc::create([this] {
+            if (m_dyingFrame) m_dyingFrame->setOpacity(static_cast<uint8_t>(dyingFrameRest()));
+        }),
     });
     flash->setTag(DYING_FLASH_TAG);
     m_dyingFrame->runAction(flash);
+}
+
+int GameScene::dyingFrameRest() const {
+    Shooter* shooter = GameData::getShooter();
+    if (!shooter) return 0;
+    const float hp = std::max(shooter->getHp(), 0.f);
+    const float total = shooter->getTotalHp();
+    if (total <= 2.f * hp) return 0;
+    return Utils::round((total - hp) * 128.f / total);
+}
+
+void GameScene::settleDyingFrame() {
+    if (!m_dyingFrame || m_dyingFrame->getActionByTag(DYING_FLASH_TAG)) return;
+    m_dyingFrame->setOpacity(static_cast<uint8_t>(dyingFrameRest()));
 }
