@@ -9,6 +9,7 @@
 #include "frame/Settings.h"
 #include "net/CmdSender.h"
 #include "net/NetworkUpdater.h"
+#include "vs/MailListLayer.h"
 
 namespace {
 constexpr const char* TAG = "AccountStart";
@@ -85,6 +86,13 @@ void AccountStart::onLogin(Cmd* cmd) {
     LoginCmdOutput* out = static_cast<LoginCmd*>(cmd)->getOutput();
     if (out->login.errorNO == 0 && !out->login.sessionID.empty()) {
         m_loggedIn = true;
+        // The reply's mails count as a fetch (the mail screens wait before they ask again), so
+        // they are what those screens show.
+        if (out->mails.errorNO == 0) {
+            MailListLayer::s_myMailInfos = out->mails.mails;
+            MailListLayer::s_adminMailInfos = out->mails.adminMails;
+        }
+        if (out->requests.errorNO == 0) MailListLayer::s_requestInfos = out->requests.requests;
         engine::log(TAG, "logged in on the game server as player %s", Player::getPlayerID().c_str());
     } else {
         engine::log(TAG, "the game server refused the login (%d: %s)", out->login.errorNO,

@@ -796,9 +796,14 @@ void BackgroundLayer::hideMultiplayer() {
 void BackgroundLayer::hideMultiPlayerOnOK() {
     if (switching()) return;
     if (m_multiplayerLayer) {
-        beginSwitching(POP_TIME);
-        popOut(m_multiplayerLayer,
-               {removal(m_multiplayerLayer), CallFunc::create([this] { switchToShopBank(true); })});
+        popOut(m_multiplayerLayer, {removal(m_multiplayerLayer)});
+        // The store opens once the pop-out's end has cleared the switching flag, which would
+        // otherwise drop it.
+        ++m_switchingCount;
+        runAction(engine::Sequence::create({DelayTime::create(POP_TIME), CallFunc::create([this] {
+                                                endLayerSwitching();
+                                                switchToShopBank(true);
+                                            })}));
     }
     hideBackgroundCover();
     showTop();

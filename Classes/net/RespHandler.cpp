@@ -336,16 +336,16 @@ void RespHandler::handleSendMailCmdResp(const JsonNode& r, SendMailCmdOutput* ou
 }
 
 void RespHandler::handleGetMailsCmdResp(const JsonNode& r, GetMailsCmdOutput* out) {
-    if (readErrorPair(r, out) == ERRNO_OK) {
-        for (const JsonNode& element : JsonHelper::optArray(r, "data")) {
-            MailInfo mail = RowReader::readMail(element);
-            if (mail.sender == GameConstants::ADMIN_SENDER_ID)
-                out->adminMails.push_back(RowReader::toAdminMail(mail));
-            else
-                out->mails.push_back(std::move(mail));
-        }
+    if (readErrorPair(r, out) != ERRNO_OK) return;
+    for (const JsonNode& element : JsonHelper::optArray(r, "data")) {
+        MailInfo mail = RowReader::readMail(element);
+        if (mail.sender == GameConstants::ADMIN_SENDER_ID)
+            out->adminMails.push_back(RowReader::toAdminMail(mail));
+        else
+            out->mails.push_back(std::move(mail));
     }
-    // Whatever the answer, the mail screens wait a while before they ask again.
+    // Only a fetch that was answered makes the mail screens wait before they ask again; after a
+    // failed one the next screen asks at once.
     m_effects.mailsFetchTime = TimeUtils::getDeviceTime();
 }
 

@@ -1,19 +1,29 @@
 #include "vs/WeeklyGlobalRewardLayer.h"
 
 #include "engine/base/Create.h"
-#include "frame/Utils.h"
 #include "menu/BackgroundLayer.h"
+#include "net/CmdSender.h"
+
+namespace {
+Cmd* makeClaim() {
+    return CmdSender::getInstance()->getPickLastWeekWorldRankCmd();
+}
+}  // namespace
 
 WeeklyGlobalRewardLayer* WeeklyGlobalRewardLayer::create() {
     return engine::createWithInit<WeeklyGlobalRewardLayer>();
 }
 
-bool WeeklyGlobalRewardLayer::init() {
-    return initStandIn("WeeklyGlobalRewardLayer", Kind::POPUP, &BackgroundLayer::hideWeeklyWorldRewardLayer);
+const WeeklyRewardPopup::Kind& WeeklyGlobalRewardLayer::kind() const {
+    static const Kind s_kind{"rank_desc_global", "pickLastWeekWorldRankCallback()", &makeClaim,
+                             &BackgroundLayer::hideWeeklyWorldRewardLayer};
+    return s_kind;
 }
 
-void WeeklyGlobalRewardLayer::setValue(int rank, int reward) {
-    m_rank = rank;
-    m_reward = reward;
-    note("setValue " + Utils::itoa(rank) + " " + Utils::itoa(reward));
+void WeeklyGlobalRewardLayer::pickLastWeekWorldRankNetworkCallback(Cmd* cmd) {
+    credit(cmd, static_cast<PickLastWeekWorldRankCmd*>(cmd)->getOutput()->gold);
+}
+
+void WeeklyGlobalRewardLayer::pickLastWeekWorldRankNetworkFinalCallback() {
+    claimFinalCallback();
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "menu/StandInPanel.h"
+#include "vs/WeeklyRewardPopup.h"
 
-// Last week's world reward. A stand-in until its screen is built: the members the hub calls only note the
-// call.
-class WeeklyGlobalRewardLayer : public StandInPanel {
+// The reward for last week's world rank, claimed with "pickLastWeekWorldRank".
+class WeeklyGlobalRewardLayer : public WeeklyRewardPopup {
 public:
     static WeeklyGlobalRewardLayer* create();
-    bool init() override;
 
-    // The rank and reward the popup shows.
-    void setValue(int rank, int reward);
-    int getRank() const { return m_rank; }
-    int getReward() const { return m_reward; }
+    void pickLastWeekWorldRankNetworkCallback(Cmd* cmd);
+    void pickLastWeekWorldRankNetworkFinalCallback();
 
-private:
-    int m_rank = 0;
-    int m_reward = 0;
+protected:
+    const Kind& kind() const override;
+    void claimCallback(Cmd* cmd) override { pickLastWeekWorldRankNetworkCallback(cmd); }
 };

@@ -1,19 +1,29 @@
 #include "vs/WeeklyRewardLayer.h"
 
 #include "engine/base/Create.h"
-#include "frame/Utils.h"
 #include "menu/BackgroundLayer.h"
+#include "net/CmdSender.h"
+
+namespace {
+Cmd* makeClaim() {
+    return CmdSender::getInstance()->getPickLastWeekRankCmd();
+}
+}  // namespace
 
 WeeklyRewardLayer* WeeklyRewardLayer::create() {
     return engine::createWithInit<WeeklyRewardLayer>();
 }
 
-bool WeeklyRewardLayer::init() {
-    return initStandIn("WeeklyRewardLayer", Kind::POPUP, &BackgroundLayer::hideWeeklyRewardLayer);
+const WeeklyRewardPopup::Kind& WeeklyRewardLayer::kind() const {
+    static const Kind s_kind{"rank_desc", "pickLastWeekRankCallback()", &makeClaim,
+                             &BackgroundLayer::hideWeeklyRewardLayer};
+    return s_kind;
 }
 
-void WeeklyRewardLayer::setValue(int rank, int reward) {
-    m_rank = rank;
-    m_reward = reward;
-    note("setValue " + Utils::itoa(rank) + " " + Utils::itoa(reward));
+void WeeklyRewardLayer::pickLastWeekRankNetworkCallback(Cmd* cmd) {
+    credit(cmd, static_cast<PickLastWeekRankCmd*>(cmd)->getOutput()->gold);
+}
+
+void WeeklyRewardLayer::pickLastWeekRankNetworkFinalCallback() {
+    claimFinalCallback();
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "menu/StandInPanel.h"
+#include "vs/WeeklyRewardPopup.h"
 
-// Last week's friends reward. A stand-in until its screen is built: the members the hub calls only note the
-// call.
-class WeeklyRewardLayer : public StandInPanel {
+// The reward for last week's rank among friends, claimed with "pickLastWeekRank".
+class WeeklyRewardLayer : public WeeklyRewardPopup {
 public:
     static WeeklyRewardLayer* create();
-    bool init() override;
 
-    // The rank and reward the popup shows.
-    void setValue(int rank, int reward);
-    int getRank() const { return m_rank; }
-    int getReward() const { return m_reward; }
+    void pickLastWeekRankNetworkCallback(Cmd* cmd);
+    void pickLastWeekRankNetworkFinalCallback();
 
-private:
-    int m_rank = 0;
-    int m_reward = 0;
+protected:
+    const Kind& kind() const override;
+    void claimCallback(Cmd* cmd) override { pickLastWeekRankNetworkCallback(cmd); }
 };

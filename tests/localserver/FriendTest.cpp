@@ -111,16 +111,19 @@ TEST_F(FriendTest, TheOtherPlayerSeesTheRequestAndAcceptsRejectsAndDeletes) {
     EXPECT_TRUE(friendIds().empty());
 }
 
-TEST_F(FriendTest, MailGoesToAnotherPlayerNotToOneself) {
+TEST_F(FriendTest, MailGoesToAnotherPlayerAndToOneself) {
     use(m_first);
     const std::string text = "Meet me at the gate \xE2\x80\x94 bring ammo";
     ASSERT_EQ(sendOne(sender()->getSendMailCmd(m_secondId, text))->getOutput()->errorNO, 0);
     ASSERT_EQ(sendOne(sender()->getSendMailCmd(m_secondId, "second"))->getOutput()->errorNO, 0);
-    EXPECT_EQ(sendOne(sender()->getSendMailCmd(m_firstId, "to me"))->getOutput()->errorNO, 807);
+    EXPECT_EQ(sendOne(sender()->getSendMailCmd(m_firstId, "to me"))->getOutput()->errorNO, 0);
     EXPECT_EQ(sendOne(sender()->getSendMailCmd("424242", "nobody"))->getOutput()->errorNO, 806);
     auto own = sendOne(sender()->getGetMailsCmd());
     ASSERT_TRUE(own);
-    EXPECT_TRUE(own->getOutput()->mails.empty());
+    ASSERT_EQ(own->getOutput()->mails.size(), 1u) << "a mail to oneself arrives";
+    EXPECT_EQ(own->getOutput()->mails[0].content, "to me");
+    EXPECT_EQ(own->getOutput()->mails[0].sender, m_firstId);
+    ASSERT_EQ(sendOne(sender()->getDeleteMailCmd(own->getOutput()->mails[0].mid))->getOutput()->errorNO, 0);
 
     use(m_second);
     auto inbox = sendOne(sender()->getGetMailsCmd());

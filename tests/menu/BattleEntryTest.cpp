@@ -15,6 +15,8 @@
 #include "net/boxes/UIMessageBox.h"
 #include "vs/MultiLockedLayer.h"
 #include "vs/RankLayer2.h"
+#include "vs/RankTableView.h"
+#include "vs/RankWeeklyLayer.h"
 #include "vs/WeeklyGlobalRewardLayer.h"
 #include "vs/WeeklyRewardLayer.h"
 
@@ -227,10 +229,16 @@ TEST_F(BattleEntryTest, TheRankBatchRunsInItsOrderAndFillsTheLists) {
     settle();
     ASSERT_NE(layer->getRankLayer(), nullptr);
 
-    // A second refresh while the panel is up reloads it.
+    // A second refresh while the panel is up reloads its table from the lists filled again.
+    RankWeeklyLayer* weeklyTable = layer->getRankLayer()->getWeeklyLayer();
+    ASSERT_NE(weeklyTable, nullptr);
+    RankLayer2::s_playerRankInfos.clear();
+    weeklyTable->refreshData();
+    EXPECT_EQ(weeklyTable->getTable()->cellAtIndex(0), nullptr);
     layer->refreshRankLists();
     ASSERT_TRUE(finishBatch());
-    EXPECT_TRUE(layer->getRankLayer()->wasCalled("reloadData"));
+    EXPECT_EQ(layer->getRankLayer()->getWeeklyLayer(), weeklyTable);
+    EXPECT_NE(weeklyTable->getTable()->cellAtIndex(0), nullptr);
 }
 
 struct RewardCase {

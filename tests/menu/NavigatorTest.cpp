@@ -14,7 +14,9 @@
 #include "engine/labels/LabelBMFont.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/ui/MenuItem.h"
+#include "frame/GameConstants.h"
 #include "frame/Preferences.h"
+#include "frame/TimeUtils.h"
 #include "frame/widgets/SimpleQuestionDlg.h"
 #include "gun/UIGun.h"
 #include "menu/BackgroundLayer.h"
@@ -121,7 +123,12 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getWeaponLayer(); }, 3, false, true, true, PANEL_MAP},
         {PANEL_EQUIP, "equip", toLoadout, [](H h) -> Node* { return h->getEquipLayer(); }, 2, false, true,
          true, PANEL_MAP},
-        {PANEL_MAIL, "mail", [](H h, const Frames&) { h->switchToMailList(); },
+        // Mail fetched just now: the panel asks no server, so no error box takes the Back key.
+        {PANEL_MAIL, "mail",
+         [](H h, const Frames&) {
+             GameConstants::lastGetMailsTime = TimeUtils::getDeviceTime();
+             h->switchToMailList();
+         },
          [](H h) -> Node* { return h->getMailLayer(); }, 2, false, true, true, PANEL_MAP},
         {PANEL_WEAPON_FROM_EQUIP, "weapon from equip",
          [](H h, const Frames& frames) {
@@ -172,7 +179,9 @@ std::vector<PanelCase> panelCases() {
          [](H h) -> Node* { return h->getMatchingLayer(); }, 31, false, false, false, PANEL_MAP},
         {PANEL_MATCHING_FAILED, "matching failed",
          [](H h, const Frames&) { h->showMatchingFailedLayer(false); },
-         [](H h) -> Node* { return h->getMatchingFailedLayer(); }, 32, false, false, false, PANEL_EQUIP},
+         // The box takes the Back key without effect; only a touch closes it.
+         [](H h) -> Node* { return h->getMatchingFailedLayer(); }, 32, false, false, false,
+         PANEL_MATCHING_FAILED},
         // Only with the debug screens on, which are off: nothing opens and Back ends the game.
         {PANEL_REPORT_TEST, "report test", [](H h, const Frames&) { h->showReportTestLayer(); },
          [](H h) -> Node* { return h->getReportTestLayer(); }, 0, false, false, false, ENDS_THE_GAME},
@@ -182,12 +191,11 @@ std::vector<PanelCase> panelCases() {
          // The popup takes the key itself and closes.
          [](H h) -> Node* { return h->getSettingsLayer(); }, 21, true, true, false, PANEL_MAP},
         {PANEL_WEEKLY_REWARD, "weekly reward", [](H h, const Frames&) { h->showWeeklyRewardLayer(2, 300); },
-         [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false,
-         PANEL_WEEKLY_REWARD},
+         // The popups take the Back key themselves and close as their close buttons do.
+         [](H h) -> Node* { return h->getWeeklyRewardLayer(); }, 23, false, false, false, PANEL_RANK},
         {PANEL_WEEKLY_WORLD_REWARD, "weekly world reward",
          [](H h, const Frames&) { h->showWeeklyWorldRewardLayer(4, 50); },
-         [](H h) -> Node* { return h->getWeeklyWorldRewardLayer(); }, 25, false, false, false,
-         PANEL_WEEKLY_WORLD_REWARD},
+         [](H h) -> Node* { return h->getWeeklyWorldRewardLayer(); }, 25, false, false, false, PANEL_RANK},
         {PANEL_EXIT_CONFIRM, "exit confirm", [](H h, const Frames&) { h->showExitConfirm(); },
          [](H h) -> Node* { return h->getExitConfirm(); }, 34, true, true, false, PANEL_MAP},
     };

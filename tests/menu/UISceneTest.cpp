@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -258,6 +262,30 @@ TEST_F(UISceneTest, LeavingTheMenuDropsItsPicturesAndSheets) {
     EXPECT_FALSE(frames->isAtlasLoaded("Images/ui_gun/gun_16.plist"));
     EXPECT_TRUE(frames->isAtlasLoaded("Images/plist/ui_shared.plist"));
     EXPECT_EQ(GameData::s_backgroundLayer, nullptr);
+}
+
+// The menu's sheets are all loaded at once, so a frame name listed in two of them would show one
+// sheet's picture where a screen laid itself out for the other's size.
+TEST_F(UISceneTest, NoFrameNameIsListedInTwoOfTheMenusSheets) {
+    setFrameSize(1024, 614);
+    Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
+    frame();
+    UIScene* scene = menuScene();
+    ASSERT_NE(scene, nullptr);
+    const std::vector<std::string>& sheets = scene->getWaitingSheets();
+    ASSERT_FALSE(sheets.empty());
+    std::ifstream catalogue(std::string(BC_SOURCE_DIR) + "/resources/frames.txt");
+    ASSERT_TRUE(catalogue.is_open());
+    std::map<std::string, std::vector<std::string>> sheetsOf;
+    for (std::string line; std::getline(catalogue, line);) {
+        std::istringstream fields(line);
+        std::string name, atlas;
+        if (!(fields >> name >> atlas) || name[0] == '#') continue;
+        if (std::find(sheets.begin(), sheets.end(), atlas) != sheets.end()) sheetsOf[name].push_back(atlas);
+    }
+    EXPECT_GT(sheetsOf.size(), 100u);
+    for (const auto& [name, atlases] : sheetsOf)
+        EXPECT_EQ(atlases.size(), 1u) << name << " is in " << atlases.front() << " and " << atlases.back();
 }
 
 }  // namespace

@@ -490,14 +490,18 @@ TEST_F(RespHandlerTest, FieldsThatDependOnTheErrorNumber) {
         EXPECT_EQ(JsonNode::parse(version->getOutput()->data)["guns"], JsonNode::array({1}));
     }
     {
-        SCOPED_TRACE("getMails with 503 still notes the fetch time, and reads no rows");
-        handler()->beginBatch();
-        Batch b;
-        auto* mails = b.add<GetMailsCmd>();
-        ASSERT_TRUE(handler()->handleResponse(
-            R"({"results":[{"cmd":"getMails","errno":503,"data":[{"mid":1,"sender":"a"}]}]})", b.list()));
-        EXPECT_TRUE(mails->getOutput()->mails.empty());
-        EXPECT_TRUE(handler()->effects().mailsFetchTime);
+        // A failed fetch must not keep the mail screens from asking again for 180 s.
+        for (const char* errorNO : {"503", "808"}) {
+            SCOPED_TRACE(std::string("getMails with ") + errorNO + " reads no rows and notes no fetch time");
+            handler()->beginBatch();
+            Batch b;
+            auto* mails = b.add<GetMailsCmd>();
+            ASSERT_TRUE(handler()->handleResponse(std::string(R"({"results":[{"cmd":"getMails","errno":)") +
+                                                      errorNO + R"(,"data":[{"mid":1,"sender":"a"}]}]})",
+                                                  b.list()));
+            EXPECT_TRUE(mails->getOutput()->mails.empty());
+            EXPECT_FALSE(handler()->effects().mailsFetchTime);
+        }
     }
     struct Picked {
         const char* value;

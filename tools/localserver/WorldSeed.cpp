@@ -120,6 +120,23 @@ WorldSeed WorldSeed::parse(const std::string& text, const std::string& origin) {
     for (std::size_t i = 0; i < greeters.size(); ++i)
         seed.m_greeters.push_back(
             knownName(greeters[i], "new_player_requests_from[" + std::to_string(i) + "]"));
+    const Json& newFriends = r.array(root, "new_player_friends");
+    for (std::size_t i = 0; i < newFriends.size(); ++i)
+        seed.m_newcomerFriends.push_back(
+            knownName(newFriends[i], "new_player_friends[" + std::to_string(i) + "]"));
+    const Json& mails = r.array(root, "new_player_mails");
+    for (std::size_t i = 0; i < mails.size(); ++i) {
+        const std::string where = "new_player_mails[" + std::to_string(i) + "]";
+        if (!mails[i].is_object()) r.fail(where, "is not an object");
+        const std::string from = r.text(mails[i], "from", where);
+        if (from != "0") knownName(mails[i]["from"], where + ".from");
+        const std::string content = r.text(mails[i], "content", where);
+        if (!Utf8::isValid(content) || Utf8::length(content) > WorldRules::MAIL_LENGTH)
+            r.fail(where + ".content",
+                   "must be UTF-8 of at most " + std::to_string(WorldRules::MAIL_LENGTH) + " characters");
+        seed.m_newcomerMails.emplace_back(from, content);
+    }
+    seed.m_newcomerLastWeek = r.week(root, "new_player_last_week", "the world");
     const Json& codes = r.array(root, "gift_codes");
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::string where = "gift_codes[" + std::to_string(i) + "]";
@@ -184,6 +201,20 @@ void WorldSeed::apply(Database& db, const Clock& clock) const {
             .run();
     };
     setMeta("greeters", greeterIds.dump());
+    Json welcome = Json::object();
+    welcome["friends"] = Json::array();
+    for (const std::string& name : m_newcomerFriends)
+        welcome["friends"].push_back(ids[name]);
+    welcome["mails"] = Json::array();
+    for (const auto& [from, content] : m_newcomerMails)
+        welcome["mails"].push_back(
+            Json{{"sender", from == "0" ? int64_t{0} : ids[from]}, {"content", content}});
+    const WeeklyResult& w = m_newcomerLastWeek;
+    welcome["last_week"] =
+        Json{{"kill", w.kill},           {"critical_hit", w.criticalHit}, {"head_shot", w.headShot},
+             {"mission", w.mission},     {"boss_kill", w.bossKill},       {"battle_count", w.battleCount},
+             {"battle_win", w.battleWin}};
+    setMeta("welcome", welcome.dump());
     setMeta("weekly_rewards", m_weeklyRewards.dump());
 }
 

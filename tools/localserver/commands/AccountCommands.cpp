@@ -20,6 +20,46 @@ void readDeviceMembers(const Params& p) {
         (void)p.text(key);
 }
 
+// What the world gives every newcomer: friends, waiting mails (a minute apart, oldest first) and
+// a last week counted as played.
+void welcome(CommandContext& ctx, int64_t id) {
+    const Json welcome = Json::parse(ctx.world.meta("welcome"), nullptr, false);
+    if (!welcome.is_object()) return;
+    if (welcome.contains("friends") && welcome["friends"].is_array())
+        for (const Json& friendId : welcome["friends"])
+            if (friendId.is_number_integer() && ctx.players.find(friendId.get<int64_t>()))
+                ctx.friends.befriend(friendId.get<int64_t>(), id, ctx.now);
+    if (welcome.contains("mails") && welcome["mails"].is_array()) {
+        const Json& mails = welcome["mails"];
+        int64_t when = ctx.now - 60 * static_cast<int64_t>(mails.size());
+        for (const Json& mail : mails) {
+            when += 60;
+            if (!mail.is_object() || !mail.contains("sender") || !mail["sender"].is_number_integer() ||
+                !mail.contains("content") || !mail["content"].is_string())
+                continue;
+            const int64_t sender = mail["sender"].get<int64_t>();
+            if (sender != MailStore::ADMIN_SENDER && !ctx.players.find(sender)) continue;
+            ctx.mails.send(sender, id, mail["content"].get<std::string>(), when);
+        }
+    }
+    if (welcome.contains("last_week") && welcome["last_week"].is_object()) {
+        const Json& w = welcome["last_week"];
+        WeeklyResult row;
+        row.player = id;
+        row.week = Calendar::weekIndex(ctx.now) - 1;
+        row.kill = w.value("kill", int64_t{0});
+        row.criticalHit = w.value("critical_hit", int64_t{0});
+        row.headShot = w.value("head_shot", int64_t{0});
+        row.mission = w.value("mission", int64_t{0});
+        row.bossKill = w.value("boss_kill", int64_t{0});
+        row.battleCount = w.value("battle_count", int64_t{0});
+        row.battleWin = w.value("battle_win", int64_t{0});
+        row.level = 1;
+        row.lastUpdate = ctx.now;
+        if (row.battleCount > 0 || row.kill > 0) ctx.weekly.add(row);
+    }
+}
+
 Json registerPlayer(CommandContext& ctx, const std::string& name, const Params& p) {
     readDeviceMembers(p);
     const PlayerStore::NewAccount account = ctx.players.create(p.text("Device ID"), ctx.now);
@@ -29,6 +69,7 @@ Json registerPlayer(CommandContext& ctx, const std::string& name, const Params& 
         for (const Json& id : greeters)
             if (id.is_number_integer() && ctx.players.find(id.get<int64_t>()))
                 ctx.friends.request(id.get<int64_t>(), account.id, ctx.now);
+    welcome(ctx, account.id);
     ctx.log("registered player " + std::to_string(account.id));
     Json out = Rows::result(name);
     out["Player ID"] = std::to_string(account.id);

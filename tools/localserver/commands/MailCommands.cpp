@@ -18,8 +18,7 @@ Json sendMail(CommandContext& ctx, const std::string& name, const Params& p) {
     if (Utf8::length(content) > WorldRules::MAIL_LENGTH)
         throw BadParams("member \"content\" is longer than " + std::to_string(WorldRules::MAIL_LENGTH) +
                         " characters");
-    if (receiver == ctx.me().idText())
-        return Rows::result(name, CANNOT_ADD_SELF, "a mail cannot go to yourself");
+    // A mail to oneself arrives like any other.
     const auto other = ctx.players.findByText(receiver);
     if (!other) return Rows::result(name, PLAYER_NOT_FOUND, "no player has that id");
     ctx.mails.send(ctx.me().id, other->id, content, ctx.now);
