@@ -6,6 +6,7 @@
 #include "battle/BaseMission.h"
 #include "battle/BulletMark.h"
 #include "battle/MissionManager.h"
+#include "battle/Shooter.h"
 #include "battle/scene/GameLoadingLayer.h"
 #include "battle/scene/GameScene.h"
 #include "data/GameData.h"
@@ -148,6 +149,27 @@ void BattleSceneTest::leaveBattle() {
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     frame();
     m_scene = nullptr;
+}
+
+void BattleSceneTest::winMission() {
+    BaseMission* mission = GameData::getCurrentMission();
+    for (int i = 0; i < 1000 && mission && !mission->isMissionCompleted(); ++i)
+        SignalDispatcher::send(TERM_ZOMBIE_DRIVER, TERM_MISSION, SIG_ZOMBIE_GONE);
+}
+
+void BattleSceneTest::die() {
+    Shooter* shooter = GameData::getShooter();
+    shooter->changeHp(-shooter->getTotalHp());
+    SignalDispatcher::send(TERM_SHOOTER, TERM_ALL, SIG_NOTIFY_MISSION_FAIL, shooter);
+}
+
+engine::Vec2 BattleSceneTest::centreOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
+void BattleSceneTest::tapNode(int id, const engine::Node* node) {
+    tapAt(id, centreOf(node));
 }
 
 void BattleSceneTest::touchBegin(int id, const engine::Vec2& point) {

@@ -10,6 +10,7 @@
 #include "engine/audio/recording/RecordingAudioEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/Node.h"
 #include "platform/testing/RecordingJavaBackend.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -51,6 +52,11 @@ protected:
     bool runUntil(const std::function<bool()>& done, float seconds);
     // Leaves the battle for an empty scene and runs a frame (the battle scene exits).
     void leaveBattle();
+    // The current mission's zombies fall one by one until it is won (kills as the zombie driver
+    // reports them).
+    void winMission();
+    // The player dies.
+    static void die();
 
     // Unlearns the lessons of these save keys (SaveKeys::GUIDE_MISSION and the like).
     void learnAgain(const std::vector<std::string>& keys);
@@ -63,6 +69,9 @@ protected:
         touchBegin(id, point);
         touchEnd(id);
     }
+    // A tap on the middle of the node, where the window shows it.
+    void tapNode(int id, const engine::Node* node);
+    static engine::Vec2 centreOf(const engine::Node* node);
     // Lets the seconds pass.
     void waitSeconds(float seconds) {
         runUntil([] { return false; }, seconds);

@@ -20,6 +20,7 @@
 #include "engine/nodes/Sprite.h"
 #include "frame/SoundPlayer.h"
 #include "frame/widgets/GraySprite.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 #include "frame/widgets/TripleBar.h"
 #include "menu/guide/GuideGameBaseLayer.h"
 
@@ -337,7 +338,7 @@ TEST_F(HudTest, OnlyThePauseButtonClicks) {
 }
 
 // The dim covers over the battle span the window: a tap far from the window's origin lands on the
-// pause cover and resumes, not on the battle below.
+// pause cover, which holds it (only its resume button resumes), not on the battle below.
 TEST_F(HudTest, ThePauseAndPurchaseCoversSpanTheWindow) {
     ASSERT_NE(startFirstBattle(), nullptr);
     const auto spansTheWindow = [](const engine::Node* cover) {
@@ -351,6 +352,8 @@ TEST_F(HudTest, ThePauseAndPurchaseCoversSpanTheWindow) {
     ASSERT_NE(m_scene->getPauseLayer(), nullptr);
     EXPECT_TRUE(spansTheWindow(m_scene->getPauseLayer()));
     tapAt(2, engine::Vec2(1000.f, 600.f));
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_PAUSED);
+    tapNode(2, m_scene->getPauseLayer()->getResumeButton());
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
 
     Player::addAid(-Player::getAidCount());

@@ -22,6 +22,7 @@
 #include "engine/nodes/Sprite.h"
 #include "frame/SignalDispatcher.h"
 #include "frame/widgets/GraySprite.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 
 namespace {
 
@@ -46,12 +47,6 @@ protected:
         GameData::setSelectedGun(second.get(), 1);
     }
     GunData* gun() const { return m_scene->getCurrentGun()->getGunData(); }
-    // The player dies.
-    static void die() {
-        Shooter* shooter = GameData::getShooter();
-        shooter->changeHp(-shooter->getTotalHp());
-        SignalDispatcher::send(TERM_SHOOTER, TERM_ALL, SIG_NOTIFY_MISSION_FAIL, shooter);
-    }
     // The draws of the trial-gun box's gift: it gives a trial gun when one is due.
     GameScene* trialBattle() {
         Player::finishGuideGrenade();
@@ -309,7 +304,7 @@ TEST_F(ItemsTest, ATrialGunIsTriedGivenBackAndBought) {
     EXPECT_EQ(offer->getTrialGun(), 8);
     EXPECT_TRUE(GameData::getZombieDriver()->isPaused());
     waitSeconds(0.4f);
-    tapAt(1, engine::Vec2(500.f, 300.f));
+    tapNode(1, offer->getActionButton());
     EXPECT_TRUE(m_scene->isTrialGunInHand());
     EXPECT_EQ(m_scene->getCurrentGun(), m_scene->getTrialGun());
     EXPECT_FALSE(m_scene->getHudButton(GameScene::BTN_BUY_CLIP)->isVisible());
@@ -356,7 +351,7 @@ TEST_F(ItemsTest, DyingWithATrialGunInHandOffersItBeforeTheResult) {
     EXPECT_EQ(m_scene->getTrialLayer()->getType(), 1);
     EXPECT_EQ(m_scene->getResultCover(), nullptr);
     waitSeconds(0.4f);
-    tapAt(2, engine::Vec2(500.f, 300.f));
+    tapNode(2, m_scene->getTrialLayer()->getCloseButton());
     EXPECT_FALSE(m_scene->isTrialGunInHand()) << "given back";
     EXPECT_NE(m_scene->getResultCover(), nullptr);
 }

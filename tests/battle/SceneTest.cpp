@@ -11,9 +11,10 @@
 #include "battle/ShotBullet.h"
 #include "battle/ZombieDriver.h"
 #include "battle/gun/GameGun.h"
-#include "battle/overlay/BattleEndLayer.h"
 #include "battle/overlay/GamePauseLayer.h"
 #include "battle/overlay/GameRevivalLayer.h"
+#include "battle/overlay/GameRewardLayer.h"
+#include "battle/overlay/MissionComplete.h"
 #include "battle/scene/Fog.h"
 #include "battle/scene/GameBackground.h"
 #include "battle/scene/GameScene.h"
@@ -27,6 +28,7 @@
 #include "frame/LayerTouchDispatcher.h"
 #include "frame/ResourceManager.h"
 #include "frame/SignalDispatcher.h"
+#include "frame/widgets/ScaleMenuItemSprite.h"
 #include "frame/widgets/TripleBar.h"
 #include "menu/UIScene.h"
 
@@ -141,20 +143,21 @@ TEST_F(SceneTest, BackPausesAndResumesARunningMissionAndIsAlwaysConsumed) {
     }
 }
 
-TEST_F(SceneTest, ATapOnThePauseOverlayResumes) {
+TEST_F(SceneTest, ThePauseOverlaysResumeButtonResumes) {
     ASSERT_NE(battle(), nullptr);
     back();
     ASSERT_EQ(GameData::getGameState(), GAME_STATE_PAUSED);
     frame();
-    touchBegin(3, engine::Vec2(300.f, 300.f));
-    touchEnd(3);
+    tapAt(3, engine::Vec2(300.f, 300.f));
+    EXPECT_EQ(GameData::getGameState(), GAME_STATE_PAUSED) << "the overlay holds every touch";
+    tapNode(3, m_scene->getPauseLayer()->getResumeButton());
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_RUNNING);
 }
 
 TEST_F(SceneTest, AWinShowsTheBannerThenTheResultAndAFollowingDeathChangesNothing) {
     ASSERT_NE(battle(), nullptr);
     const int missionsBefore = MissionManager::getInstance().getCurrentMissionCount();
-    send(TERM_MISSION, SIG_NOTIFY_MISSION_COMPLETE);
+    winMission();
     EXPECT_TRUE(logged("*** get signal:SIG_NOTIFY_MISSION_COMPLETE"));
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_WON);
     EXPECT_TRUE(GameData::getZombieDriver()->isPaused());
@@ -167,15 +170,21 @@ TEST_F(SceneTest, AWinShowsTheBannerThenTheResultAndAFollowingDeathChangesNothin
 
     ASSERT_TRUE(runUntil([&] { return m_scene->getResultLayer() != nullptr; }, 3.f));
     EXPECT_FALSE(m_scene->getHudNode()->isVisible());
-    auto* result = dynamic_cast<BattleEndLayer*>(m_scene->getResultLayer());
+    auto* result = dynamic_cast<MissionComplete*>(m_scene->getResultLayer());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getTitle()->getString(), "Mission complete");
     // One second after the banner the world map has moved on.
     EXPECT_NE(MissionManager::getInstance().getMissionByIndex(0), GameData::getCurrentMission());
     EXPECT_GE(MissionManager::getInstance().getCurrentMissionCount(), missionsBefore);
 
-    touchBegin(4, engine::Vec2(500.f, 300.f));
-    touchEnd(4);
+    // The first tap ends the bar, the next makes way for the level-up reward, whose button
+    // leaves for the menu.
+    tapAt(4, engine::Vec2(500.f, 300.f));
+    tapAt(4, engine::Vec2(500.f, 300.f));
+    auto* reward = dynamic_cast<GameRewardLayer*>(m_scene->getPopupAfterResult());
+    ASSERT_NE(reward, nullptr);
+    waitSeconds(0.4f);
+    tapNode(4, reward->getBottomButton());
     EXPECT_NE(dynamic_cast<UIScene*>(engine::Director::getInstance()->getNextScene()), nullptr);
 }
 
@@ -201,8 +210,9 @@ TEST_F(SceneTest, ADeathOffersARevivalWhoseCloseShowsTheRedCoverAndTheLostResult
         << "a death is not yet a loss";
     frame();
 
-    touchBegin(5, engine::Vec2(500.f, 300.f));
-    touchEnd(5);
+    tapAt(5, engine::Vec2(500.f, 300.f));
+    ASSERT_NE(m_scene->getRevivalLayer(), nullptr) << "the offer holds every touch";
+    tapNode(5, m_scene->getRevivalLayer()->getCloseButton());
     EXPECT_EQ(m_scene->getRevivalLayer(), nullptr);
     ASSERT_NE(m_scene->getResultCover(), nullptr);
     EXPECT_EQ(m_scene->getResultCover()->getColor(), engine::Color3B(255, 0, 0));
@@ -212,12 +222,12 @@ TEST_F(SceneTest, ADeathOffersARevivalWhoseCloseShowsTheRedCoverAndTheLostResult
     EXPECT_EQ(MissionManager::getInstance().getCurrentMissionCount(), missionsBefore + 1);
 
     ASSERT_TRUE(runUntil([&] { return m_scene->getResultLayer() != nullptr; }, 3.f));
-    auto* result = dynamic_cast<BattleEndLayer*>(m_scene->getResultLayer());
+    auto* result = dynamic_cast<MissionComplete*>(m_scene->getResultLayer());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getTitle()->getString(), "Mission failed");
 }
 
-TEST_F(SceneTest, BackClosesTheRevivalOfferAndTheThirdRevivalIsTheLast) {
+TEST_F(SceneTest, NoRevivalIsOfferedAfterThree) {
     ASSERT_NE(battle(), nullptr);
     for (int i = 0; i < Player::REVIVE_MAX_COUNT; ++i)
         m_scene->addReviveCount();
@@ -226,14 +236,15 @@ TEST_F(SceneTest, BackClosesTheRevivalOfferAndTheThirdRevivalIsTheLast) {
     EXPECT_NE(m_scene->getResultCover(), nullptr);
 }
 
-TEST_F(SceneTest, BackOnTheRevivalOfferGoesToTheResult) {
+// The offer leaves the Back key to the battle, which does nothing once it is over.
+TEST_F(SceneTest, BackOnTheRevivalOfferDoesNothing) {
     ASSERT_NE(battle(), nullptr);
     send(TERM_SHOOTER, SIG_NOTIFY_MISSION_FAIL, GameData::getShooter());
     ASSERT_NE(m_scene->getRevivalLayer(), nullptr);
     frame();
     back();
-    EXPECT_EQ(m_scene->getRevivalLayer(), nullptr);
-    EXPECT_NE(m_scene->getResultCover(), nullptr);
+    EXPECT_NE(m_scene->getRevivalLayer(), nullptr);
+    EXPECT_EQ(m_scene->getResultCover(), nullptr);
     EXPECT_EQ(GameData::getGameState(), GAME_STATE_OVER);
 }
 

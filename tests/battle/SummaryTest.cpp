@@ -126,7 +126,8 @@ TEST_F(SummaryTest, AVsBattlesEndSendsOneSummaryThatTheServerReads) {
     SignalDispatcher::send(TERM_SHOOTER, TERM_ALL, SIG_NOTIFY_MISSION_FAIL, GameData::getShooter());
     ASSERT_TRUE(runUntil([&] { return m_scene->getBattleResult() != nullptr; }, 3.f));
     EXPECT_FALSE(BattleResult::getIsWin());
-    EXPECT_NE(m_scene->getSummaryCmd(), nullptr);
+    // The result sent the summary; the local server may have answered it within that frame.
+    EXPECT_TRUE(m_scene->getSummaryCmd() != nullptr || !m_peer.requests().empty());
     ASSERT_TRUE(untilAnswered());
     EXPECT_EQ(m_scene->getSummaryCmd(), nullptr) << "the callback deleted it";
     EXPECT_EQ(m_scene->getSummaryInput(), nullptr);
@@ -197,7 +198,8 @@ TEST_F(SummaryTest, WithTheServerDownTheConnectionBoxOpensAndCancelLeavesTheResu
     EXPECT_EQ(onScene<ConnectionErrorMsgBox>(), nullptr);
     EXPECT_TRUE(CmdSender::getInstance()->isIdle());
     EXPECT_FALSE(CmdSender::getInstance()->hasFailedBatch());
-    // The result still takes the player back to the menu.
+    // The result still takes the player back to the menu (the first tap ends its animation).
+    tapAt(1, engine::Vec2(500.f, 300.f));
     tapAt(1, engine::Vec2(500.f, 300.f));
     EXPECT_NE(engine::Director::getInstance()->getNextScene(), nullptr);
 }

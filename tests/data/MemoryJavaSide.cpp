@@ -20,6 +20,10 @@ std::optional<JavaValue> MemoryJavaSide::callStatic(const std::string& classPath
         if (method == "getAppVersionCode") return JavaValue(versionCode);
         if (method == "getDeviceID") return JavaValue(deviceId);
         if (method == "getLocale") return JavaValue(locale);
+        if (method == "purchaseItem" && storeReachable && !args.empty()) {
+            purchases.push_back(args[0].asString());
+            return JavaValue();
+        }
         return std::nullopt;
     }
     if (classPath != PREFERENCES || args.empty()) return std::nullopt;

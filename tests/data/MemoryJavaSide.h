@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/JavaBackend.h"
 
@@ -23,6 +24,10 @@ public:
     std::string versionCode = "7";
     std::string deviceId = "device-1";
     std::string locale = "en_US";
+    // The store: unreachable unless set, in which case each purchase started is noted here and
+    // the test answers it (IAPManager::onBuy or cancelBuy) as the store would.
+    bool storeReachable = false;
+    std::vector<std::string> purchases;
 
     bool has(const std::string& key) const { return values.count(key) != 0; }
     int intAt(const std::string& key) const;

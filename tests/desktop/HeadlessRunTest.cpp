@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "engine/textures/Image.h"
 #include "peers/HttpPeer.h"
+#include "platform/desktop/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -228,23 +233,33 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
 // step after the opening pan over the map; the hub once the step is tapped away; the briefing of
 // the first mission, whose marker stands at (237, 252); the loadout; Back to the map; the map
 // dragged; the briefing again from the marker's new place, the loadout, and its start button,
-// which leaves the menu for the battle's loading screen.
+// which leaves the menu for the battle's loading screen; the battle, and the hub after the pause
+// overlay's quit.
 TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
-    const std::vector<std::string> names = {"cover",   "tutorial", "hub",  "briefing",
-                                            "loadout", "back",     "drag", "battle"};
+    const std::vector<std::string> names = {"cover", "tutorial", "hub",    "briefing", "loadout",
+                                            "back",  "drag",     "battle", "fight",    "after_quit"};
     std::map<std::string, std::string> shot;
     for (const std::string& name : names)
         shot[name] = m_dir.file(name + ".png");
     // Each of the hub's tutorial steps on the way (over the briefing and over the loadout) is taken
     // away by a tap in the middle.
     const std::string step = "\ntap 512 307\nwait 10";
-    const std::string script = "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
-                               "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" +
-                               step + "\nshot " + shot["briefing"] + "\ntap 757 133\nwait 30" + step +
-                               "\nshot " + shot["loadout"] + "\nback\nwait 30\nshot " + shot["back"] +
-                               "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
-                               "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step +
-                               "\ntap 455 53\nwait 10\nshot " + shot["battle"] + "\nquit\n";
+    const std::string script =
+        "wait 2\nshot " + shot["cover"] + "\nwait 300\nshot " + shot["tutorial"] +
+        "\ntap 512 307\nwait 20\nshot " + shot["hub"] + "\ntap 237 252\nwait 30" + step + "\nshot " +
+        shot["briefing"] + "\ntap 757 133\nwait 30" + step + "\nshot " + shot["loadout"] +
+        "\nback\nwait 30\nshot " + shot["back"] + "\ndrag 600 300 400 300 10\nwait 10\nshot " + shot["drag"] +
+        "\ntap 237 252\nwait 30" + step + "\ntap 757 133\nwait 30" + step + "\ntap 455 53\nwait 10\nshot " +
+        shot["battle"] +
+        // The battle's lesson, step by step: aim, fire, the magazine, the
+        // reload; then the battle runs, and its pause overlay's quit leaves
+        // through the result (a tap ends its bar, the next leaves) for the hub.
+        "\nwait 105\ndrag 300 300 131 201 20\nwait 40\nhold 900 100 20\nwait 40\ntap 600 "
+        "38\nwait 40\ntap 985 180\nwait 40\nshot " +
+        shot["fight"] +
+        "\ntap 65 580\nwait 10\ntap 300 222\nwait 30\ntap 512 307\nwait 10\ntap 512 "
+        "307\nwait 300\nshot " +
+        shot["after_quit"] + "\nquit\n";
     const RunResult result = runScript(script, {"--seed", "7"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -269,6 +284,11 @@ TEST_F(HeadlessRunTest, AFreshPlayerWalksFromTheCoverToTheLoadoutAndTheBattle) {
     EXPECT_FALSE(near(meanOf(shot["drag"], 22, 376, 24, 8), marker, 6));
     // Start: the menu leaves for the battle, behind its loading screen.
     EXPECT_TRUE(near(meanOf(shot["battle"], 600, 40, 100, 40), loading, 6));
+    // The battle under its night sky once the lesson is over; after the quit the hub, where the
+    // new player's first login bonus waits.
+    const Rgb sky{29, 36, 64}, loginBonus{0x3b, 0x31, 0x28};
+    EXPECT_TRUE(near(meanOf(shot["fight"], 150, 100, 100, 40), sky, 4));
+    EXPECT_TRUE(near(meanOf(shot["after_quit"], 230, 200, 40, 40), loginBonus, 4));
 }
 
 TEST_F(HeadlessRunTest, AMalformedScriptIsRefusedNamingTheLine) {
@@ -418,11 +438,53 @@ constexpr const char* BATTLE_SEED = "7";
 const Rgb SKY{29, 36, 64};                 // country_night's sky
 const Rgb LOADING_BACKGROUND{40, 48, 56};  // loading_bg_zombie.jpg
 const Rgb COOL_BOY_BODY{58, 106, 208};
-const Rgb WIN_BANNER{40, 160, 64};       // m_success.png
-const Rgb LOST_BANNER{176, 24, 24};      // m_faild.png
-const Rgb SKY_UNDER_RESULT{10, 13, 23};  // the result's dim cover over the sky
-const Rgb SKY_UNDER_RED{95, 25, 45};     // the revival offer's and the lost cover's red over the sky
-const Rgb TOP_BAR{0x3a, 0x2e, 0x24};     // the hub's top bar
+const Rgb WIN_BANNER{40, 160, 64};    // m_success.png
+const Rgb LOST_BANNER{176, 24, 24};   // m_faild.png
+const Rgb SKY_UNDER_RED{95, 25, 45};  // the revival offer's and the lost cover's red over the sky
+const Rgb TOP_BAR{0x3a, 0x2e, 0x24};  // the hub's top bar
+
+// Placeholder colours of the battle's overlays (resources/frames.txt), as the half-size shots show
+// them.
+const Rgb HP_BAR{0xd0, 0x30, 0x30};         // bar_hp.png
+const Rgb RELOAD_PIP{240, 208, 112};        // the reload ring's pips
+const Rgb PAUSE_BACKGROUND{91, 74, 58};     // attribute_bg.png at the pause overlay's left edge
+const Rgb SKY_UNDER_PAUSE{14, 18, 32};      // the pause overlay's and the result's dim over the sky
+const Rgb EXP_BAR{0x30, 0xd0, 0xff};        // profile_progress.png
+const Rgb ACCEPT_BUTTON{0x3f, 0x8f, 0x3f};  // btn_accept_bg.png
+const Rgb RED_UNDER_RESULT{47, 12, 22};     // the result's dim over the red cover
+
+// The pause button, the pause overlay's resume button, the reload button; the revival offer's
+// revive button, the gun recommendation's close button; the level-up reward's bottom button.
+constexpr const char* TAP_PAUSE = "tap 65 580";
+constexpr const char* TAP_RESUME = "tap 736 222";
+constexpr const char* TAP_RELOAD = "tap 985 180";
+constexpr const char* TAP_REVIVE = "tap 512 220";
+constexpr const char* TAP_RECOMMEND_CLOSE = "tap 792 497";
+constexpr const char* TAP_REWARD_BUTTON = "tap 512 98";
+
+// The profile both battles start from.
+constexpr int START_CASH = 20000;
+constexpr int START_DIAMONDS = 20;
+constexpr int START_ITEMS = 2;  // first-aid kits and grenades each
+
+// What the first mission of a new game pays, from the mission tables: level 1 of stage 1, and
+// every mission up to level 10 is of difficulty 1. Stage s (q = (s - 1) / 3, r = (s - 1) % 3)
+// has the base cash 700 + 200 q + 150 q (q - 1) / 2 + 50 r (q + 1), which difficulty 1 doubles;
+// a kill pays 2 x 16 at level 1, a head shot 20; the coin reward of difficulty 1 is 4 diamonds.
+// The mission's 50 experience and the kills' 2 each raise level 1 (50 needed) to 2, whose reward
+// is 1000 x (2 / 5 + 1) cash and 4 diamonds, and which unlocks buff 3 with 3 free uses.
+struct FirstMissionPay {
+    static int cashReward() {
+        const int s = 1, q = (s - 1) / 3, r = (s - 1) % 3;
+        return 2 * (700 + 200 * q + 150 * q * (q - 1) / 2 + 50 * r * (q + 1));
+    }
+    static constexpr int KILL_CASH = 2 * 16;
+    static constexpr int HEADSHOT_CASH = 20;
+    static constexpr int COIN_REWARD = 4;
+    static constexpr int LEVEL_UP_CASH = 1000 * (2 / 5 + 1);
+    static constexpr int LEVEL_UP_DIAMONDS = 4;
+    static constexpr int UNLOCKED_BUFF_USES = 3;
+};
 
 int pixelsNear(const std::string& png, Rgb colour, int tolerance = 12) {
     engine::Image image;
@@ -436,26 +498,69 @@ int pixelsNear(const std::string& png, Rgb colour, int tolerance = 12) {
     return count;
 }
 
+// The longest run of the colour along one row of the rectangle (pixels, y down); 0 when none.
+int longestRun(const std::string& png, Rgb colour, int x0, int y0, int w, int h, int tolerance = 12) {
+    engine::Image image;
+    if (!image.initWithImageFile(png)) return -1;
+    int longest = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        int run = 0;
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+            const bool hit = std::abs(p[0] - colour.r) <= tolerance &&
+                             std::abs(p[1] - colour.g) <= tolerance && std::abs(p[2] - colour.b) <= tolerance;
+            run = hit ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 class SeededBattleTest : public HeadlessRunTest {
 protected:
-    static constexpr int WIN_PULLS = 130;
+    // Pulls on the trigger, then a finger held on the gun that the result, coming up under it,
+    // never sees: it claims only the touches that begin over it.
+    static constexpr int WIN_PULLS = 90;
+    static constexpr int HELD_SHOTS = 240;
+    static constexpr int LOSS_STEPS = 90;
+    // The revived battle stops before the next death.
+    static constexpr int REVIVED_STEPS = 56;
 
     struct Battle {
         RunResult result;
         std::string folder;
         std::vector<std::string> shots;  // in the order the script takes them
-        std::string preferences;
+        nlohmann::json values;           // the stored profile after the run, key to value
     };
 
-    // A fresh data folder (with a full reserve for gun 1 when asked), the script with its shots
-    // made absolute, and the runner headless with the seed at half size.
-    Battle run(const std::string& name, const std::vector<std::string>& steps, bool fullReserve) {
+    // A data folder written through the desktop preference store: a returning player who has had
+    // the hub's and the battle's lessons, with known balances (and a full reserve for gun 1 when
+    // asked); the store completes or cancels every purchase as `purchase` says. Then the script
+    // with its shots made absolute, and the runner headless with the seed at half size.
+    Battle run(const std::string& name, const std::vector<std::string>& steps, bool fullReserve,
+               const std::string& purchase = "cancel") {
         Battle battle;
         battle.folder = m_dir.file(name);
         const std::string data = battle.folder + "/data";
-        nlohmann::json profile = seasonedProfile();
-        if (fullReserve) profile["prefs_key_gun_bullet_1"] = 999;
-        writeProfile(data, profile);
+        fs::create_directories(data);
+        {
+            platform::PreferenceStore store(data + "/preferences.json");
+            const nlohmann::json seasoned = seasonedProfile();
+            for (const auto& [key, value] : seasoned.items()) {
+                if (value.is_boolean())
+                    store.setBool(key, value.get<bool>());
+                else
+                    store.setInt(key, value.get<int>());
+            }
+            store.setInt("prefs_key_cash", START_CASH);
+            store.setInt("prefs_key_coins", START_DIAMONDS);
+            store.setInt("prefs_key_aid", START_ITEMS);
+            store.setInt("prefs_key_grenade", START_ITEMS);
+            if (fullReserve) store.setInt("prefs_key_gun_bullet_1", 999);
+            EXPECT_TRUE(store.flush());
+        }
+        std::ofstream(data + "/settings.json")
+            << nlohmann::json{{"desktop_purchase_result", purchase}}.dump();
         useFreeGameServerPort(data);
         std::string script;
         for (const std::string& step : steps) {
@@ -471,7 +576,12 @@ protected:
         battle.result = runRunner({"--headless", "--seed", BATTLE_SEED, "--size", SMALL_SIZE, "--script",
                                    scriptFile, "--data-dir", data},
                                   battle.folder + "/output.txt");
-        battle.preferences = readFile(data + "/preferences.json");
+        const nlohmann::json file =
+            nlohmann::json::parse(readFile(data + "/preferences.json"), nullptr, false);
+        battle.values = nlohmann::json::object();
+        if (file.is_object() && file.contains("values"))
+            for (const auto& [key, entry] : file["values"].items())
+                battle.values[key] = entry["value"];
         return battle;
     }
 
@@ -482,49 +592,71 @@ protected:
                 "wait 30", TAP_START,  "wait 2",  "shot loading.png"};
     }
 
-    // The win: aim at the road where the zombies walk in and hold the trigger in short pulls;
-    // once the result is up the pulls become taps on it.
+    // The win: the head-up display, a pause and the resume; aim at the road where the zombies
+    // walk in, a reload, then the trigger in short pulls and at last held down while the result
+    // comes up and its bar fills; the finger lifts, a tap opens the level-up reward, whose button
+    // leaves for the hub.
     static std::vector<std::string> winSteps() {
         std::vector<std::string> steps = start();
         const std::vector<std::string> fight = {
-            "wait 120",
+            "wait 120", "shot hud.png", TAP_PAUSE, "wait 10", "shot pause.png", TAP_RESUME, "wait 10",
+            "shot resumed.png",
             // Drags the world node until the crosshair is on the road below the spawn point.
             "drag 300 300 131 201 20", "wait 210", "shot far.png", "wait 240", "shot near.png",
-            std::string("hold ") + ON_THE_GUN + " 60", "shot kill.png"};
+            std::string("hold ") + ON_THE_GUN + " 60", "shot kill.png", TAP_RELOAD, "wait 20",
+            "shot ring.png"};
         steps.insert(steps.end(), fight.begin(), fight.end());
         for (int i = 0; i < WIN_PULLS; ++i) {
             steps.push_back(std::string("hold ") + ON_THE_GUN + " 30");
             steps.push_back("shot pull" + std::to_string(1000 + i) + ".png");
         }
-        steps.push_back("quit");
+        steps.push_back(std::string("down 1 ") + ON_THE_GUN);
+        for (int i = 0; i < HELD_SHOTS; ++i) {
+            steps.push_back("wait 5");
+            steps.push_back("shot held" + std::to_string(1000 + i) + ".png");
+        }
+        const std::vector<std::string> end = {std::string("up 1 ") + ON_THE_GUN,
+                                              "wait 5",
+                                              "shot done.png",
+                                              "tap 512 307",
+                                              "wait 40",
+                                              "shot reward.png",
+                                              TAP_REWARD_BUTTON,
+                                              "wait 300",
+                                              "shot hub.png",
+                                              "quit"};
+        steps.insert(steps.end(), end.begin(), end.end());
         return steps;
     }
 
-    // The loss: no shot, only taps aside, which close the revival offer and leave the result.
-    static std::vector<std::string> lossSteps() {
+    // The loss: no shot, only taps on the revival offer's revive button and the gun
+    // recommendation's close button, each every other step; they meet nothing while the battle
+    // runs.
+    static std::vector<std::string> lossSteps(int count) {
         std::vector<std::string> steps = start();
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < count; ++i) {
             steps.push_back("wait 30");
             steps.push_back("shot wait" + std::to_string(1000 + i) + ".png");
-            steps.push_back(std::string("tap ") + ASIDE);
+            steps.push_back(i % 2 == 0 ? TAP_REVIVE : TAP_RECOMMEND_CLOSE);
         }
         steps.push_back("quit");
         return steps;
     }
 
-    // Two runs of the same steps side by side, on data folders of their own.
-    std::pair<Battle, Battle> runTwice(const std::vector<std::string>& steps, bool fullReserve) {
+    // Two runs side by side, on data folders of their own.
+    std::pair<Battle, Battle> runBoth(const std::function<Battle()>& one,
+                                      const std::function<Battle()>& two) {
         Battle second;
-        std::thread other([&] { second = run("second", steps, fullReserve); });
-        Battle first = run("first", steps, fullReserve);
+        std::thread other([&] { second = two(); });
+        Battle first = one();
         other.join();
         return {std::move(first), std::move(second)};
     }
 
-    // The same script twice gives the same screenshots.
-    static void expectSameShots(const Battle& a, const Battle& b) {
+    // The two runs gave the same screenshots, up to `count` of them (all by default).
+    static void expectSameShots(const Battle& a, const Battle& b, std::size_t count = SIZE_MAX) {
         ASSERT_EQ(a.shots.size(), b.shots.size());
-        for (std::size_t i = 0; i < a.shots.size(); ++i) {
+        for (std::size_t i = 0; i < std::min(count, a.shots.size()); ++i) {
             const std::string first = readFile(a.shots[i]);
             EXPECT_FALSE(first.empty()) << a.shots[i];
             EXPECT_TRUE(first == readFile(b.shots[i])) << fs::path(a.shots[i]).filename() << " differs";
@@ -543,72 +675,173 @@ protected:
     // The index of the first shot from `from` on that shows the hub's top bar, or -1.
     static int firstHubShot(const Battle& battle, std::size_t from) {
         for (std::size_t i = from; i < battle.shots.size(); ++i)
-            if (near(meanOf(battle.shots[i], 780 * SMALL_WIDTH / 1024, 20 * SMALL_HEIGHT / 614, 30, 10),
-                     TOP_BAR, 4))
-                return static_cast<int>(i);
+            if (isHub(battle.shots[i])) return static_cast<int>(i);
         return -1;
     }
+    static bool isHub(const std::string& shot) {
+        return near(meanOf(shot, 780 * SMALL_WIDTH / 1024, 20 * SMALL_HEIGHT / 614, 30, 10), TOP_BAR, 4);
+    }
+    // Where the hit-point bar ends, in pixels of a half-size shot: it shrinks to the left.
+    static int hpBarEnd(const std::string& shot) {
+        engine::Image image;
+        if (!image.initWithImageFile(shot)) return -1;
+        int end = -1;
+        for (int y = 0; y < 30; ++y)
+            for (int x = SMALL_WIDTH / 2; x < SMALL_WIDTH; ++x) {
+                const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
+                if (std::abs(p[0] - HP_BAR.r) <= 16 && std::abs(p[1] - HP_BAR.g) <= 16 &&
+                    std::abs(p[2] - HP_BAR.b) <= 16)
+                    end = std::max(end, x);
+            }
+        return end;
+    }
+    // The experience bar's drawn length on the mission result, in pixels of a half-size shot.
+    static int expBarLength(const std::string& shot) { return longestRun(shot, EXP_BAR, 100, 90, 300, 25); }
+    // Whether the two shots differ anywhere on the first-aid kits' count and on the grenades'.
+    static bool bothItemCountsDiffer(const std::string& a, const std::string& b) {
+        return regionsDiffer(a, b, 487, 80, 18, 20) && regionsDiffer(a, b, 487, 135, 18, 20);
+    }
+    static bool regionsDiffer(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
+        engine::Image one, two;
+        if (!one.initWithImageFile(a) || !two.initWithImageFile(b)) return false;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * one.getWidth() + x) * 4;
+                for (int c = 0; c < 3; ++c)
+                    if (one.getData()[at + c] != two.getData()[at + c]) return true;
+            }
+        return false;
+    }
+    static int stored(const Battle& battle, const char* key) { return battle.values.value(key, -1); }
 };
 
-// A zombie grows as it comes and falls to the gun, and when the mission's 25 are down the banner
-// and the result follow; a tap on the result returns to the hub, whose map offers the next
-// missions.
-TEST_F(SeededBattleTest, AWonBattleShowsItsBannerAndResultAndTheNextMissions) {
+// The head-up display, the pause overlay and the battle resumed; a zombie grows as it comes and
+// falls to the gun; a reload; when the mission's 25 are down the banner and the result follow,
+// whose bar fills and wraps into level 2; a tap opens the level-up reward, whose button leaves for
+// the hub. The stored profile holds what the result and the reward paid.
+TEST_F(SeededBattleTest, AWonBattlePausesShowsItsResultAndLevelUpRewardAndPaysThem) {
     const Battle won = run("won", winSteps(), true);
     ASSERT_EQ(won.result.exitCode, 0) << won.result.output;
     EXPECT_NE(won.result.output.find("*** get signal:SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos)
         << won.result.output;
     EXPECT_EQ(won.result.output.find("*** show revival"), std::string::npos);
+    EXPECT_NE(won.result.output.find("*** showRewardLayer"), std::string::npos);
 
-    const auto shot = [&](const char* name) { return won.folder + "/" + name; };
+    const auto shot = [&](const std::string& name) { return won.folder + "/" + name; };
     EXPECT_TRUE(pixelIs(shot("loading.png"), 400, 40, LOADING_BACKGROUND, 6));
+    // The head-up display: fired, the magazine's count changed; the reload ring's pips.
+    EXPECT_TRUE(pixelIs(shot("hud.png"), 5, 20, SKY));
+    EXPECT_FALSE(
+        near(meanOf(shot("hud.png"), 172, 290, 70, 14), meanOf(shot("kill.png"), 172, 290, 70, 14), 1))
+        << "the magazine's count";
+    EXPECT_EQ(pixelsNear(shot("hud.png"), RELOAD_PIP, 20), 0);
+    EXPECT_GT(pixelsNear(shot("ring.png"), RELOAD_PIP, 20), 10);
+    // The pause overlay dims the battle; resumed, the sky is clear again.
+    EXPECT_TRUE(pixelIs(shot("pause.png"), 5, 20, SKY_UNDER_PAUSE, 3));
+    EXPECT_TRUE(pixelIs(shot("pause.png"), 110, 150, PAUSE_BACKGROUND, 3));
+    EXPECT_TRUE(pixelIs(shot("resumed.png"), 5, 20, SKY));
     // Zombies over the background, growing as they come, and one of them shot down.
-    EXPECT_TRUE(pixelIs(shot("far.png"), 5, 20, SKY));
     const int far = pixelsNear(shot("far.png"), COOL_BOY_BODY);
     const int near = pixelsNear(shot("near.png"), COOL_BOY_BODY);
     EXPECT_GT(far, 0);
     EXPECT_GT(near, far * 3 / 2) << "a zombie grows as it comes";
     EXPECT_LT(pixelsNear(shot("kill.png"), COOL_BOY_BODY), near / 2) << "the front zombie fell";
 
-    const std::size_t pullsFrom = won.shots.size() - WIN_PULLS;
+    const std::size_t pullsFrom = won.shots.size() - WIN_PULLS - HELD_SHOTS - 3;
     const int banner = firstShot(won, pullsFrom, 512, 411, WIN_BANNER);
     ASSERT_GE(banner, 0) << "no win banner";
-    const int result = firstShot(won, static_cast<std::size_t>(banner), 10, 600, SKY_UNDER_RESULT);
+    const int result = firstShot(won, static_cast<std::size_t>(banner), 10, 600, SKY_UNDER_PAUSE);
     ASSERT_GT(result, banner) << "no result after the banner";
-    const int hub = firstHubShot(won, static_cast<std::size_t>(result));
-    ASSERT_GT(hub, result) << "the result's tap does not return to the hub";
+    // The bar: still in level 1 part-way, then wrapped into level 2, where it stays.
+    const std::size_t done = won.shots.size() - 3;
+    ASSERT_EQ(fs::path(won.shots[done]).filename(), "done.png");
+    const int finalLength = expBarLength(won.shots[done]);
+    int midBar = -1;
+    for (std::size_t i = static_cast<std::size_t>(result); i < done && midBar < 0; ++i)
+        if (expBarLength(won.shots[i]) > finalLength + 20) midBar = static_cast<int>(i);
+    ASSERT_GE(midBar, 0) << "no shot of the bar part-way";
+    EXPECT_LT(expBarLength(won.shots[static_cast<std::size_t>(midBar)]), 160) << "not yet full";
+    EXPECT_GT(finalLength, 0);
+    EXPECT_EQ(expBarLength(won.shots[done - 1]), finalLength) << "the bar has stopped";
+    // The level-up reward with its "view" button; then the hub.
+    EXPECT_TRUE(pixelIs(shot("reward.png"), 255, 247, ACCEPT_BUTTON, 4));
+    EXPECT_TRUE(isHub(shot("hub.png")));
+
+    // The profile: the mission's pay, at full hit points 6 % more cash, when the hit-point bar
+    // ended where it began; the kills' and head shots' cash by the stored lifetime counters; the
+    // level-up reward.
+    const bool fullHp = hpBarEnd(won.shots[static_cast<std::size_t>(banner)]) == hpBarEnd(shot("hud.png"));
+    const int kills = stored(won, "prefs_key_kills");
+    const int headShots = stored(won, "prefs_key_headshots");
+    EXPECT_EQ(kills, 25);
+    EXPECT_GE(headShots, 0);
+    const double reward = FirstMissionPay::cashReward() * (fullHp ? 1.06 : 1.0);
+    const int cash = START_CASH + static_cast<int>(std::lround(reward)) + kills * FirstMissionPay::KILL_CASH +
+                     headShots * FirstMissionPay::HEADSHOT_CASH + FirstMissionPay::LEVEL_UP_CASH;
+    EXPECT_EQ(stored(won, "prefs_key_cash"), cash) << (fullHp ? "full hit points" : "hurt");
+    EXPECT_EQ(stored(won, "prefs_key_coins"),
+              START_DIAMONDS + FirstMissionPay::COIN_REWARD + FirstMissionPay::LEVEL_UP_DIAMONDS);
+    EXPECT_EQ(stored(won, "prefs_key_level"), 2);
+    EXPECT_EQ(stored(won, "prefs_key_buff_3"), FirstMissionPay::UNLOCKED_BUFF_USES);
     // The won mission has left the map for the next missions.
-    const nlohmann::json stored = nlohmann::json::parse(won.preferences, nullptr, false);
-    ASSERT_TRUE(stored.is_object());
-    EXPECT_EQ(stored["values"]["prefs_key_mission_level_0"]["value"], 2) << won.preferences;
+    EXPECT_EQ(stored(won, "prefs_key_mission_level_0"), 2);
 }
 
 TEST_F(SeededBattleTest, AWonBattleRepeatsFrameForFrame) {
-    const auto [first, second] = runTwice(winSteps(), true);
+    const auto [first, second] = runBoth([&] { return run("first", winSteps(), true); },
+                                         [&] { return run("second", winSteps(), true); });
     ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
     ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
     expectSameShots(first, second);
 }
 
-// The zombies walk in and kill the player; the revival offer shows, a tap closes it, the red cover
-// and the lost banner follow, then the result, whose tap leaves for the hub.
-TEST_F(SeededBattleTest, ALostBattleOffersARevivalThenShowsTheRedCoverAndRepeatsFrameForFrame) {
-    const auto [first, second] = runTwice(lossSteps(), false);
-    ASSERT_EQ(first.result.exitCode, 0) << first.result.output;
-    EXPECT_NE(first.result.output.find("*** show revival"), std::string::npos) << first.result.output;
-    EXPECT_NE(first.result.output.find("*** show result"), std::string::npos);
-    EXPECT_EQ(first.result.output.find("SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos);
+// The zombies walk in and kill the player, the same frame for frame in both runs; the revival
+// offer shows and its revive button goes to the desktop store. Where the store completes, the
+// battle resumes with one kit and one grenade more; where it cancels, the red cover and the lost
+// banner follow, then the lost result, whose tap opens the gun recommendation, whose close leaves
+// for the hub.
+TEST_F(SeededBattleTest, ALostBattlesRevivalBoughtResumesItAndCancelledShowsTheLostResult) {
+    const auto [revived, lost] =
+        runBoth([&] { return run("revived", lossSteps(REVIVED_STEPS), false, "complete"); },
+                [&] { return run("lost", lossSteps(LOSS_STEPS), false, "cancel"); });
+    ASSERT_EQ(revived.result.exitCode, 0) << revived.result.output;
+    ASSERT_EQ(lost.result.exitCode, 0) << lost.result.output;
+    EXPECT_EQ(lost.result.output.find("SIG_NOTIFY_MISSION_COMPLETE"), std::string::npos);
 
-    const int red = firstShot(first, 1, 10, 600, SKY_UNDER_RED);
-    ASSERT_GE(red, 0) << "no revival offer";
-    const int lost = firstShot(first, static_cast<std::size_t>(red), 512, 411, LOST_BANNER);
-    ASSERT_GT(lost, red) << "no lost banner over the red cover";
-    EXPECT_TRUE(pixelIs(first.shots[static_cast<std::size_t>(lost)], 5, 20, SKY_UNDER_RED, 6));
-    const int hub = firstHubShot(first, static_cast<std::size_t>(lost));
-    EXPECT_GT(hub, lost) << "the result leaves for the hub";
+    const int offer = firstShot(lost, 1, 10, 600, SKY_UNDER_RED);
+    ASSERT_GE(offer, 0) << "no revival offer";
+    ASSERT_EQ(firstShot(revived, 1, 10, 600, SKY_UNDER_RED), offer);
+    // Up to the offer both battles went the same way.
+    Battle prefix = revived;
+    prefix.shots.resize(lost.shots.size(), "");
+    expectSameShots(prefix, lost, static_cast<std::size_t>(offer) + 1);
 
-    ASSERT_EQ(second.result.exitCode, 0) << second.result.output;
-    expectSameShots(first, second);
+    // Bought: the battle runs again under a clear sky, its kit and grenade counts up by one.
+    EXPECT_NE(revived.result.output.find("purchase of revival_1 completed"), std::string::npos)
+        << revived.result.output;
+    const int resumed = firstShot(revived, static_cast<std::size_t>(offer), 10, 600, SKY);
+    ASSERT_GT(resumed, offer) << "the battle does not resume";
+    const std::string before = revived.shots[static_cast<std::size_t>(offer) - 1];
+    const std::string after = revived.shots[static_cast<std::size_t>(resumed)];
+    EXPECT_TRUE(bothItemCountsDiffer(before, after)) << "the item counts";
+    EXPECT_EQ(stored(revived, "prefs_key_aid"), START_ITEMS + 1);
+    EXPECT_EQ(stored(revived, "prefs_key_grenade"), START_ITEMS + 1);
+
+    // Cancelled: the lost banner over the red cover, the lost result, then the hub.
+    EXPECT_NE(lost.result.output.find("purchase of revival_1 cancelled"), std::string::npos);
+    EXPECT_NE(lost.result.output.find("*** show result"), std::string::npos);
+    EXPECT_NE(lost.result.output.find("*** showRecommendLayer"), std::string::npos);
+    const int banner = firstShot(lost, static_cast<std::size_t>(offer), 512, 411, LOST_BANNER);
+    ASSERT_GT(banner, offer) << "no lost banner over the red cover";
+    EXPECT_TRUE(pixelIs(lost.shots[static_cast<std::size_t>(banner)], 5, 20, SKY_UNDER_RED, 6));
+    int result = -1;
+    for (std::size_t i = static_cast<std::size_t>(banner); i < lost.shots.size() && result < 0; ++i)
+        if (pixelIs(lost.shots[i], 5, 7, RED_UNDER_RESULT, 4)) result = static_cast<int>(i);
+    ASSERT_GT(result, banner) << "no lost result";
+    const int hub = firstHubShot(lost, static_cast<std::size_t>(result));
+    EXPECT_GT(hub, result) << "the result leaves for the hub";
+    EXPECT_EQ(stored(lost, "prefs_key_aid"), START_ITEMS);
+    EXPECT_EQ(stored(lost, "prefs_key_grenade"), START_ITEMS);
 }
 
 // Without a seed a headless run still repeats: its one wall clock starts at the given instant and
@@ -765,9 +998,10 @@ protected:
                shot("before_switch.png") + "tap 95 446\nwait 30\n" + shot("switch.png") +
                // Hurt by the zombies that came on: a kit.
                "wait 1200\n" + shot("hurt.png") + "tap 965 409\nwait 30\n" + shot("kit.png") +
-               // The pause button; a tap far from the window's origin lands on the cover and resumes.
+               // The pause button; a tap far from the window's origin lands on the cover, which holds
+               // it; the overlay's resume button resumes.
                "tap 65 580\nwait 10\n" + shot("paused.png") + "tap 1000 600\nwait 10\n" +
-               shot("resumed.png") + "quit\n";
+               shot("still_paused.png") + "tap 736 222\nwait 10\n" + shot("resumed.png") + "quit\n";
     }
     static bool differ(const std::string& a, const std::string& b, int x, int y, int w, int h) {
         const Rgb one = meanOf(a, x, y, w, h), two = meanOf(b, x, y, w, h);
@@ -818,6 +1052,7 @@ TEST_F(LessonRunTest, ANewPlayerPlaysTheFirstLessonAndEveryItem) {
     const Rgb sky = meanOf(shot("kit.png"), 620, 90, 80, 50);
     const Rgb dimmed = meanOf(shot("paused.png"), 620, 90, 80, 50);
     EXPECT_LT(dimmed.b, sky.b * 3 / 4) << "paused";
+    EXPECT_LT(meanOf(shot("still_paused.png"), 620, 90, 80, 50).b, sky.b * 3 / 4) << "still paused";
     EXPECT_FALSE(differ(shot("kit.png"), shot("resumed.png"), 620, 90, 80, 50)) << "resumed";
 
     // What the profile keeps: the lesson learnt, one grenade and one kit used of two each, the

@@ -235,7 +235,7 @@ TEST_F(IAPManagerTest, ACancelledPurchaseCreditsNothingAndGivesUpTheWaitingOffer
     auto* game = new Listener();
     SignalDispatcher::registerTerminal(TERM_GAME, game);
     game->release();
-    engine::RefPtr<GameBuyLayer> requester(GameBuyLayer::create(nullptr, 0));
+    engine::RefPtr<GameBuyLayer> requester(GameBuyLayer::create());
     engine::RefPtr<GiftSuperLayer> offer(GiftSuperLayer::create());
     offer->setCurType(5, requester.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY, requester.get());
     IAPManager::m_pSender = offer.get();
@@ -441,7 +441,7 @@ TEST_F(IAPManagerTest, ABoughtRevivalRestoresTheBattleAndIsReported) {
 
 TEST_F(IAPManagerTest, AnOfferWaitingForItsPackResumesTheInterruptedPurchaseAfterTheCredit) {
     Preferences::getInstance()->setIntForKey("prefs_key_coins", 159);
-    engine::RefPtr<GameBuyLayer> requester(GameBuyLayer::create(nullptr, 0));
+    engine::RefPtr<GameBuyLayer> requester(GameBuyLayer::create());
     engine::RefPtr<engine::Node> button(engine::Node::create());
     engine::RefPtr<GiftSuperLayer> offer(GiftSuperLayer::create());
     m_scene->addChild(offer.get());

@@ -2,21 +2,43 @@
 
 #include "frame/Layer.h"
 
+namespace engine {
+class Sprite;
+}
 class GameScene;
+class ScaleMenuItemSprite;
 
-// The revival offer after a death. For now a red cover over the battle without the purchase: a
-// tap or the Back key closes it as its close button will, and the lost mission's result follows.
+// The offer to come back to life after a death in a mission: reviving is the store purchase of
+// the revival, whose outcome the purchase manager brings to the battle (revived, or the scene
+// told it was cancelled); closing goes on to the trial-gun offer or the result. The battle waits
+// meanwhile in its game-over state, where the Back key (which this popup leaves to the scene)
+// does nothing.
 class GameRevivalLayer : public Layer {
 public:
+    static GameRevivalLayer* create();
     static GameRevivalLayer* create(GameScene* scene);
 
     bool init() override;
-    void onTouchEnded(engine::Touch* touch) override;
-    bool onKeyBackClicked() override;
-    // Removes the offer and goes on to the result.
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    // The revive button: the store purchase, and the popup goes.
+    void revive(engine::Ref* sender);
+    // The close button: the popup goes and the battle ends.
     void close(engine::Ref* sender);
 
+    ScaleMenuItemSprite* getReviveButton() const { return m_reviveButton; }
+    ScaleMenuItemSprite* getCloseButton() const { return m_closeButton; }
+
+protected:
+    ~GameRevivalLayer() override = default;
+
 private:
+    // Leaves the scene once; false when it had left already.
+    bool leave();
+
     GameScene* m_scene = nullptr;  // the scene holds this layer as a child
+    engine::Sprite* m_background = nullptr;
+    ScaleMenuItemSprite* m_reviveButton = nullptr;
+    ScaleMenuItemSprite* m_closeButton = nullptr;
     bool m_closed = false;
 };

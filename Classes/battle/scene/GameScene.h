@@ -137,11 +137,20 @@ public:
     void onRevivalClosed(GameRevivalLayer* revival);
     // The mission result (or the VS result) after the banner, or at once on a quit.
     void showCompleteDlg(engine::Node* node);
+    // After a tap on the mission result: the level-up reward, or the gun recommendation, popping
+    // in where the result was.
+    void showRewardLayer();
+    void showRecommendLayer();
+    // The trial-gun interception in front of the result (a declined revival, a cancelled
+    // purchase of it, the end of a battle): with a trial gun in hand the offer to buy it opens
+    // first, and its close goes on to the result.
+    void interceptResult();
     // Stores both loadout guns.
     void saveData();
     // The opponent's time, into the VS result when it is up.
     void showReportTime();
     void addBoughtItem(const std::string& item) { m_boughtItems.push_back(item); }
+    const std::vector<std::string>& getBoughtItems() const { return m_boughtItems; }
     void addReviveCount() { ++m_reviveCount; }
     int getGranadeUsedCount() const { return m_grenadesUsed; }
     int getAidUsedCount() const { return m_aidsUsed; }
@@ -175,6 +184,8 @@ public:
     void showTrialGunBox(ZombieView* view);
     // The trial gun a gift box gives now, or null (the rules of the trial offer).
     GunData* getTrialGunGunData();
+    // The in-battle purchase of first-aid kits (0) or grenades (1).
+    void showBuyLayer(int category);
     void showTrialLayer(engine::Node* node, int type);
     void hideTrialLayer();
     void equipTrialGun();
@@ -267,6 +278,8 @@ public:
     GameRevivalLayer* getRevivalLayer() const { return m_revivalLayer; }
     engine::Node* getResultCover() const { return m_resultCover; }
     engine::Node* getResultLayer() const { return m_resultLayer; }
+    // The level-up reward or the gun recommendation once the result has made way for it.
+    engine::Node* getPopupAfterResult() const { return m_popupAfterResult; }
     BattleResult* getBattleResult() const { return m_battleResult; }
     bool isVSPauseShown() const { return m_vsPauseShown; }
     bool isVSGameOver() const { return m_vsGameOver; }
@@ -288,9 +301,8 @@ private:
     // Both end signals: the state, the gun and the zombies stop; then the revival offer, the
     // trial offer or the result.
     void onBattleEnd(SIGNAL signal);
-    // The trial-gun interception in front of the result: with a trial gun in hand the offer to
-    // buy it opens first.
-    void interceptResult();
+    // The pause overlay over the battle, covering the window.
+    void addPauseLayer();
     // One banner of the alert's chain after `previous` (null for the first).
     void playAlert(engine::Node* previous);
     // The battle is still being played: a delayed step may act.
@@ -372,6 +384,7 @@ private:
     float m_reloadElapsed = 0.f;
     engine::Node* m_resultCover = nullptr;
     engine::Node* m_resultLayer = nullptr;
+    engine::Node* m_popupAfterResult = nullptr;
     GameRevivalLayer* m_revivalLayer = nullptr;  // while it is up
     // The tutorial.
     engine::RefPtr<GameGuideLayer> m_guideHost;

@@ -6,8 +6,11 @@
 #include "battle/gun/GameGun.h"
 #include "battle/overlay/BattleResult.h"
 #include "battle/overlay/GamePauseLayer.h"
+#include "battle/overlay/GameRecommendLayer.h"
 #include "battle/overlay/GameRevivalLayer.h"
+#include "battle/overlay/GameRewardLayer.h"
 #include "battle/overlay/MissionComplete.h"
+#include "battle/overlay/OverlayParts.h"
 #include "battle/scene/GameScene.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
@@ -17,11 +20,13 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "frame/LayoutUtil.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundPlayer.h"
 #include "frame/Utils.h"
+#include "menu/UIScene.h"
 #include "net/platform/JniUtils.h"
 #include "vs/BattleMission.h"
 
@@ -179,6 +184,43 @@ void GameScene::showCompleteDlg(engine::Node* node) {
     JniUtils::showInterstitial();
 }
 
+namespace {
+void popInAt(GameScene* scene, Layer* popup) {
+    scene->addChild(popup, GameScene::Z_OVERLAY);
+    popup->ignoreAnchorPointForPosition(false);
+    LayoutUtil::layoutParentCenter(popup, 0.f, -30.f);
+    OverlayParts::popIn(popup);
+}
+}  // namespace
+
+void GameScene::showRewardLayer() {
+    // The result removes itself once this is up.
+    m_resultLayer = nullptr;
+    m_battleResult = nullptr;
+    if (m_resultCover) m_resultCover->setVisible(false);
+    GameRewardLayer* reward = GameRewardLayer::create();
+    if (!reward) {
+        engine::log(TAG, "*** the level-up reward cannot be built");
+        if (UIScene* menu = UIScene::createUI(-1)) engine::Director::getInstance()->replaceScene(menu);
+        return;
+    }
+    popInAt(this, reward);
+    m_popupAfterResult = reward;
+}
+
+void GameScene::showRecommendLayer() {
+    m_resultLayer = nullptr;
+    if (m_resultCover) m_resultCover->setVisible(false);
+    GameRecommendLayer* recommend = GameRecommendLayer::create();
+    if (!recommend) {
+        engine::log(TAG, "*** the gun recommendation cannot be built");
+        if (UIScene* menu = UIScene::createUI(-2)) engine::Director::getInstance()->replaceScene(menu);
+        return;
+    }
+    popInAt(this, recommend);
+    m_popupAfterResult = recommend;
+}
+
 void GameScene::saveData() {
     for (int slot = 0; slot < GameData::LOADOUT_SLOTS; ++slot)
         if (GunData* gun = GameData::getSelectedGun(slot)) gun->save();
@@ -191,7 +233,7 @@ void GameScene::onBtnPause(engine::Ref*) {
         // The zombies keep coming: the overlay only covers the screen.
         if (!m_pauseLayer) m_pauseLayer.reset(GamePauseLayer::create(this));
         if (m_currentGun) m_currentGun->getGunData()->save();
-        if (m_pauseLayer && !m_pauseLayer->getParent()) addChild(m_pauseLayer.get(), Z_PAUSE);
+        addPauseLayer();
         JniUtils::AdMobSetAdViewVisibility(true, 0);
         return;
     }
@@ -201,9 +243,16 @@ void GameScene::onBtnPause(engine::Ref*) {
     if (!m_pauseLayer) m_pauseLayer.reset(GamePauseLayer::create(this));
     if (m_currentGun && !isTrialGunInHand()) m_currentGun->getGunData()->save();
     SoundPlayer::pauseBGMusic();
-    if (m_pauseLayer && !m_pauseLayer->getParent()) addChild(m_pauseLayer.get(), Z_PAUSE);
+    addPauseLayer();
     if (JniUtils::isFeaturedDataReady() && Utils::randomFraction() < 0.3) JniUtils::showFeaturedDlg4Pause();
     JniUtils::AdMobSetAdViewVisibility(true, 0);
+}
+
+void GameScene::addPauseLayer() {
+    if (!m_pauseLayer || m_pauseLayer->getParent()) return;
+    addChild(m_pauseLayer.get(), Z_PAUSE);
+    m_pauseLayer->ignoreAnchorPointForPosition(false);
+    LayoutUtil::layoutParentCenter(m_pauseLayer.get(), 0.f, 0.f);
 }
 
 void GameScene::onBtnResume(engine::Ref*) {

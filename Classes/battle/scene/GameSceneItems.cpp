@@ -67,7 +67,7 @@ const int GameScene::GIFT_AMOUNT[9] = {400, 2, 1, 1, 1, 1000, 4, 2000, 6};
 void GameScene::onBtnAid(engine::Ref*) {
     if (Player::getAidCount() < 1) {
         if (!GameData::isVSGame()) zombiesPause();
-        if (GameBuyLayer* buy = GameBuyLayer::create(this, 0)) addChild(buy, Z_PAUSE);
+        showBuyLayer(0);
         return;
     }
     Shooter* shooter = GameData::getShooter();
@@ -95,7 +95,7 @@ void GameScene::onGrenade(engine::Ref*) {
             GameData::setGameState(GAME_STATE_PAUSED);
             zombiesPause();
         }
-        if (GameBuyLayer* buy = GameBuyLayer::create(this, 1)) addChild(buy, Z_PAUSE);
+        showBuyLayer(1);
         return;
     }
     Player::addGrenade(-1);
@@ -119,6 +119,14 @@ void GameScene::onGrenade(engine::Ref*) {
     }
     Player::addDailyGrenadeCount();
     ++m_grenadesUsed;
+}
+
+void GameScene::showBuyLayer(int category) {
+    GameBuyLayer* buy = GameBuyLayer::create(this, category);
+    if (!buy) return;
+    addChild(buy, Z_PAUSE);
+    buy->ignoreAnchorPointForPosition(false);
+    LayoutUtil::layoutParentCenter(buy, 0.f, 0.f);
 }
 
 // ---- magazine, switch, reload, cooldown ----
@@ -431,6 +439,12 @@ void GameScene::showTrialLayer(engine::Node*, int type) {
     const int level = loadout ? loadout->getGunData()->getLevel() : 0;
     const int gun = m_trialGun ? m_trialGun->getGunData()->getGunID() : 0;
     layer->setTrialGunAndType(gun, level, type);
+    if (!layer->isBuilt()) {
+        // No gun to offer: the battle goes on as after the offer's close.
+        unequipTrialGun();
+        hideTrialLayer();
+        return;
+    }
     layer->setColor(engine::Color3B(0, 0, 0));
     layer->setOpacity(75);
     addChild(layer, Z_TRIAL);
