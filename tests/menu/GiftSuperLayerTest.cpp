@@ -201,7 +201,6 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     engine::RefPtr<ShopExtraLayer> extra(ShopExtraLayer::create());
     engine::RefPtr<ShopItemLayer> item(ShopItemLayer::create());
     engine::RefPtr<LotteryLayer> wheel(LotteryLayer::create());
-    engine::RefPtr<GameBuyLayer> battleBuy(GameBuyLayer::create(nullptr, 0));
     engine::RefPtr<engine::Node> button(engine::Node::create());
 
     // The store's tabs pay again for what they had selected: buff 0 (1900), pack 0 (450).
@@ -215,8 +214,10 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY, button.get())->buyFromParentDirectory();
     EXPECT_TRUE(wheel->isSpinning());
 
-    // The battle's kit purchase: re-run only with its button.
+    // The battle's kit purchase: re-run only with its button. Made with the diamonds for a kit, so
+    // it asks the store for nothing on its own.
     setDiamonds(200);
+    engine::RefPtr<GameBuyLayer> battleBuy(GameBuyLayer::create(nullptr, 0));
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY)->buyFromParentDirectory();
     EXPECT_EQ(Player::getAidCount(), 12);
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY, button.get())->buyFromParentDirectory();
