@@ -72,6 +72,11 @@ bool HostSetup::install(const std::string& dataDir, std::string& error) {
     return true;
 }
 
+platform::DesktopStore* HostSetup::store() {
+    auto host = std::dynamic_pointer_cast<platform::DesktopHost>(platform::getJavaBackend());
+    return host ? &host->store() : nullptr;
+}
+
 void HostSetup::uninstall() {
     engine::AudioEngine::setBackend(nullptr);
     platform::setJavaBackend(nullptr);

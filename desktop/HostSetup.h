@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace platform {
+class DesktopStore;
+}
+
 // What the runner sets up before the game starts, in place of the Android activity: the resource
 // pack as the search path, the writable directory, the Java side (a DesktopHost filled from the
 // game's settings) and the SDL_mixer audio backend.
@@ -18,6 +22,8 @@ public:
     static void chooseAudioDriver(bool headless);
     // False, with a message, when the pack or the data folder is missing.
     static bool install(const std::string& dataDir, std::string& error);
+    // The store of the installed Java side (until uninstall), or null.
+    static platform::DesktopStore* store();
     // The Java side and the audio backend go.
     static void uninstall();
 };

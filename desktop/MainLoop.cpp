@@ -13,6 +13,7 @@
 #include "net/CmdSender.h"
 #include "net/RequestThreads.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace {
 constexpr Uint32 MINIMISED_WAIT_MS = 100;
@@ -57,6 +58,8 @@ int MainLoop::run() {
             SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
             continue;
         }
+        // The answers the store gives meanwhile reach the game in this frame's hand-over.
+        if (!m_window && m_store) m_store->awaitAnswers();
         Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
         if (m_window)
             waitForNextFrame(frameStart);
@@ -113,6 +116,15 @@ void MainLoop::touchUp(int id, const engine::Vec2& point) {
 
 void MainLoop::backKey() {
     Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeKeyDown(nullptr, nullptr, ANDROID_KEYCODE_BACK);
+}
+
+void MainLoop::storeOutcome(bool complete) {
+    if (!m_store) {
+        std::fprintf(stderr, "script: there is no desktop store to set\n");
+        return;
+    }
+    m_store->setOutcome(complete ? platform::DesktopStore::Outcome::COMPLETE
+                                 : platform::DesktopStore::Outcome::CANCEL);
 }
 
 bool MainLoop::screenshot(const std::string& file, std::string& error) {

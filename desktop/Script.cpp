@@ -87,12 +87,18 @@ std::string parseStep(const std::vector<std::string>& words, ScriptStep& step) {
     } else if (verb == "settle") {
         step.kind = ScriptStep::Kind::SETTLE;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
+    } else if (verb == "store") {
+        step.kind = ScriptStep::Kind::STORE;
+        if (!(problem = wants(1, "an outcome: store complete|cancel")).empty()) return problem;
+        if (words[1] != "complete" && words[1] != "cancel")
+            return "\"" + words[1] + "\" is neither \"complete\" nor \"cancel\"";
+        step.complete = words[1] == "complete";
     } else if (verb == "quit") {
         step.kind = ScriptStep::Kind::QUIT;
         if (!(problem = wants(0, "nothing")).empty()) return problem;
     } else {
         return "unknown step \"" + verb +
-               "\" (wait, tap, hold, drag, down, move, up, back, shot, type, settle, quit)";
+               "\" (wait, tap, hold, drag, down, move, up, back, shot, type, settle, store, quit)";
     }
     return std::string();
 }

@@ -7,16 +7,17 @@
 
 // One step of a runner script. Points are in design points (y up).
 struct ScriptStep {
-    enum class Kind { WAIT, TAP, HOLD, DRAG, DOWN, MOVE, UP, BACK, SHOT, TYPE, SETTLE, QUIT };
+    enum class Kind { WAIT, TAP, HOLD, DRAG, DOWN, MOVE, UP, BACK, SHOT, TYPE, SETTLE, STORE, QUIT };
 
     Kind kind = Kind::WAIT;
-    int line = 0;       // in the script file
-    int frames = 0;     // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
-    int id = 0;         // DOWN, MOVE, UP: the touch id
-    engine::Vec2 from;  // TAP, HOLD, DRAG, DOWN, MOVE, UP
-    engine::Vec2 to;    // DRAG
-    std::string file;   // SHOT
-    std::string text;   // TYPE
+    int line = 0;           // in the script file
+    int frames = 0;         // WAIT: frames to run; HOLD: frames held down; DRAG: frames of moves
+    int id = 0;             // DOWN, MOVE, UP: the touch id
+    engine::Vec2 from;      // TAP, HOLD, DRAG, DOWN, MOVE, UP
+    engine::Vec2 to;        // DRAG
+    std::string file;       // SHOT
+    std::string text;       // TYPE
+    bool complete = false;  // STORE: the desktop store completes (else cancels) what is asked next
 };
 
 // A runner script: one step per line, blank lines and lines starting with '#' skipped. Taps,
@@ -34,6 +35,7 @@ struct ScriptStep {
 //   type TEXT               the rest of the line into the open text field, as the keyboard types it
 //   settle                  no frame until no game-server batch, battle-server request or
 //                           store purchase is in flight (at most 60 s)
+//   store complete|cancel   the desktop store completes or cancels the purchases asked from now on
 //   quit                    end the run
 class Script {
 public:

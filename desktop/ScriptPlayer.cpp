@@ -77,6 +77,10 @@ ScriptPlayer::Result ScriptPlayer::beforeFrame() {
                 next();
                 break;
             }
+            case ScriptStep::Kind::STORE:
+                m_host.storeOutcome(step.complete);
+                next();
+                break;
             case ScriptStep::Kind::QUIT:
                 next();
                 return Result::QUIT;

@@ -16,6 +16,8 @@ public:
     virtual void backKey() = 0;
     // The last drawn frame; false (with a message) when it cannot be written.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    // How the desktop store ends the purchases asked from now on.
+    virtual void storeOutcome(bool complete) = 0;
     // Text into the open text field; false (with a message) when none is open.
     virtual bool typeText(const std::string& text, std::string& error) = 0;
     // Returns once no server request is in flight; false (with a message) when that takes too long.

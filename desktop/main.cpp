@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
 
     MainLoop loop(*renderer, window, options.width, options.height);
     if (!options.scriptPath.empty()) loop.setScript(std::move(script));
+    loop.setStore(HostSetup::store());
     // One wall clock for the game and the local server: headless it follows the frame clock from
     // a fixed instant; with a window it runs in real time, from --start-time when given.
     if (options.headless) {

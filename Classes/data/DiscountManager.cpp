@@ -20,6 +20,7 @@ DiscountManager::DiscountManager() {
 void DiscountManager::loadDiscountInfo() {
     for (int& rate : m_rates)
         rate = 100;
+    m_specialRate = 100;
 }
 
 void DiscountManager::checkSpecialOffer() {
@@ -73,8 +74,14 @@ std::string DiscountManager::getSpecialOfferLeftTime() {
 
 int DiscountManager::getDiscountRate(int kind) {
     if (!isKind(kind)) return 0;
-    if (kind == DISCOUNT_PACKS && isSpecialOfferOn()) return 100;
+    if (kind == DISCOUNT_PACKS && isSpecialOfferOn()) return m_specialRate;
     return m_rates[kind];
+}
+
+void DiscountManager::setDiscountRate(int kind, int rate) {
+    if (!isKind(kind)) return;
+    m_rates[kind] = rate;
+    if (kind == DISCOUNT_PACKS) m_specialRate = rate;
 }
 
 const std::string& DiscountManager::getPic(int kind) const {

@@ -34,6 +34,9 @@ public:
     std::string getSpecialOfferLeftTime();
     // The bonus percentage: amount x (1 + rate / 100).
     int getDiscountRate(int kind);
+    // Gives the kind another rate, for the packs also while the special offer runs. The game keeps
+    // 100 throughout (loadDiscountInfo); tests reach what other rates show through this.
+    void setDiscountRate(int kind, int rate);
     const std::string& getPic(int kind) const;
     bool isDiscountShown(int kind) const;
     void setDiscountShown(int kind);
@@ -53,6 +56,7 @@ private:
     void finishSpecialOffer();
 
     int m_rates[DISCOUNT_TYPE_COUNT] = {};
+    int m_specialRate = 100;
     std::string m_pics[DISCOUNT_TYPE_COUNT];
     bool m_shown[DISCOUNT_TYPE_COUNT] = {};
     bool m_specialOn = false;

@@ -60,6 +60,7 @@ public:
     // The secure texts, kept as the plain texts of a store of their own.
     PreferenceStore& securePreferences() { return *m_securePreferences; }
     const DeviceIdentity& identity() const { return m_identity; }
+    DesktopStore& store() { return *m_store; }
     const DesktopStore& store() const { return *m_store; }
 
 private:

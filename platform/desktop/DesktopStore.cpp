@@ -18,7 +18,7 @@ DesktopStore::Outcome DesktopStore::parseOutcome(const std::string& setting) {
 }
 
 DesktopStore::DesktopStore(Outcome outcome, PurchaseCallbacks callbacks)
-    : m_outcome(outcome), m_callbacks(std::move(callbacks)) {}
+    : m_callbacks(std::move(callbacks)), m_outcome(outcome) {}
 
 DesktopStore::~DesktopStore() {
     {
@@ -30,17 +30,32 @@ DesktopStore::~DesktopStore() {
 }
 
 void DesktopStore::purchase(const std::string& productId) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     engine::log(TAG, "purchaseItem(%s): the desktop store will %s it", productId.c_str(),
                 m_outcome == Outcome::COMPLETE ? "complete" : "cancel");
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending.push_back(productId);
+    m_pending.push_back(Asked{productId, m_outcome});
     if (!m_worker.joinable()) m_worker = std::thread([this] { run(); });
     m_wake.notify_all();
 }
 
+void DesktopStore::setOutcome(Outcome outcome) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_outcome = outcome;
+}
+
+DesktopStore::Outcome DesktopStore::getOutcome() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_outcome;
+}
+
+void DesktopStore::awaitAnswers() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_answeredAll.wait(lock, [this] { return m_pending.empty() && !m_answering; });
+}
+
 bool DesktopStore::isAnswering() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return !m_pending.empty() || m_reporting;
+    return !m_pending.empty() || m_answering;
 }
 
 void DesktopStore::run() {
@@ -48,19 +63,20 @@ void DesktopStore::run() {
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
         if (m_pending.empty()) return;  // stopping, and everything asked for was answered
-        const std::string productId = m_pending.front();
+        const Asked asked = m_pending.front();
         m_pending.pop_front();
-        m_reporting = true;
+        m_answering = true;
         lock.unlock();
         const auto& report =
-            m_outcome == Outcome::COMPLETE ? m_callbacks.nativeOnBuy : m_callbacks.nativeCancelBuy;
+            asked.outcome == Outcome::COMPLETE ? m_callbacks.nativeOnBuy : m_callbacks.nativeCancelBuy;
         if (report)
-            report(productId);
+            report(asked.productId);
         else
             engine::log(TAG, "purchase of %s ended, but no native method is there to hear it",
-                        productId.c_str());
+                        asked.productId.c_str());
         lock.lock();
-        m_reporting = false;
+        m_answering = false;
+        if (m_pending.empty()) m_answeredAll.notify_all();
     }
 }
 

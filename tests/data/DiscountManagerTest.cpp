@@ -119,6 +119,21 @@ TEST_F(DiscountManagerTest, TheBonusRateDoublesAPack) {
     EXPECT_EQ(offer.getPic(DISCOUNT_PACKS), "");
 }
 
+// The rate tests give holds with and without the special offer; a new manager is back at 100.
+TEST_F(DiscountManagerTest, ATestMayGiveAnotherRate) {
+    DiscountManager offer;
+    offer.setDiscountRate(DISCOUNT_PACKS, 20);
+    offer.setDiscountRate(7, 50);
+    EXPECT_EQ(offer.getDiscountRate(DISCOUNT_PACKS), 20);
+    EXPECT_EQ(offer.getDiscountRate(DISCOUNT_OTHER), 100);
+    storedWindow(m_wallNow);
+    advance(100);
+    offer.checkSpecialOffer();
+    ASSERT_TRUE(offer.isSpecialOfferOn());
+    EXPECT_EQ(offer.getDiscountRate(DISCOUNT_PACKS), 20);
+    EXPECT_EQ(DiscountManager().getDiscountRate(DISCOUNT_PACKS), 100);
+}
+
 TEST_F(DiscountManagerTest, PosterFlagsLastForTheRun) {
     DiscountManager offer;
     EXPECT_FALSE(offer.isDiscountShown(DISCOUNT_OTHER));

@@ -868,6 +868,101 @@ TEST_F(HeadlessRunTest, BadArgumentsPrintTheUsage) {
     EXPECT_NE(result.output.find("--size wants WIDTHxHEIGHT"), std::string::npos) << result.output;
 }
 
+// The purchases of a player with the menu tutorials finished and the rest of the profile at its
+// defaults (20 diamonds, 20000 cash), in two runs on one data folder; each run first closes the
+// day's login bonus unclaimed. Run 1: the top bar's shop opens the Bank tab; the 300-diamond pack cancelled
+// in the desktop store credits nothing, completed it credits 300 and, after the hub's refresh, the rows lose
+// their ad-free badges. In the armoury gun 2 is unlocked (20 diamonds) and upgraded (cash); a briefing leads
+// to the loadout, whose box 0 takes gun 2 through the armoury, and a pack of 3 grenades is bought (65). On
+// the Item tab pack 0 (450) is 215 diamonds short: the offer of the 300-diamond pack, which stays when the
+// store cancels and, completed, pays for the pack and closes. Run 2 shows the same hub, armoury and loadout.
+// Each run leaves the balances, the gun, the items and the purchase records in the preferences.
+TEST_F(HeadlessRunTest, PurchasesInTheStoreArmouryAndLoadoutLastAcrossTwoRuns) {
+    writeProfile(m_dir.file("data"), {{"prefs_key_guide_equip", true},
+                                      {"prefs_key_guide_mission", true},
+                                      {"prefs_key_guide_ammo", true},
+                                      {"prefs_key_guide_battle_intro", true}});
+    const auto shot = [&](const std::string& name) { return m_dir.file(name + ".png"); };
+    // Design points of the 1024 x 614 screen.
+    const std::string entry = std::string(PRELOAD) + "\nback\nwait 30\n";  // the login bonus closed
+    const std::string shop = "tap 252 581\nwait 40\n";
+    const std::string armoury = "tap 280 29\nwait 40\n";
+    const std::string gunTwo = "tap 520 120\nwait 30\n";    // its cell in the gun list, off the buttons
+    const std::string briefing = "tap 237 252\nwait 30\n";  // the first mission's marker
+    const std::string loadout = briefing + "tap 757 133\nwait 60\n";
+    const std::string packRow = "tap 450 100\n";  // the 300-diamond pack in the Bank list
+    const std::string offerBuy = "tap 718 232\n";
+    const std::string run1 =
+        entry + shop + "shot " + shot("bank") + "\nstore cancel\n" + packRow + "wait 2\nshot " +
+        shot("cancelled") + "\nstore complete\n" + packRow + "wait 40\nshot " + shot("bought") +
+        "\nback\nwait 40\n" + armoury + gunTwo + "tap 420 183\nwait 30\ntap 357 70\nwait 30\nshot " +
+        shot("armoury") + "\nback\nwait 40\n" + loadout + "tap 390 390\nwait 40\n" + gunTwo +
+        "tap 380 304\nwait 60\nshot " + shot("loadout") + "\ntap 902 438\nwait 10\ntap 633 80\nwait 30\n" +
+        "tap 502 288\nwait 40\n" + shop +
+        "tap 163 375\nwait 30\ntap 500 328\nwait 30\ntap 392 230\nwait 30\n" + "shot " + shot("offer") +
+        "\nstore cancel\n" + offerBuy + "wait 20\nshot " + shot("offer_cancelled") + "\nstore complete\n" +
+        offerBuy + "wait 40\nshot " + shot("paid") + "\nback\nwait 40\nback\nwait 40\n" + "shot " +
+        shot("hub1") + "\n";
+    // The armoury opens on the gun of the loadout's box 0.
+    const std::string run2 = entry + "shot " + shot("hub2") + "\n" + armoury + "shot " + shot("armoury2") +
+                             "\nback\nwait 40\n" + loadout + "shot " + shot("loadout2") + "\n";
+
+    const nlohmann::json tuning =
+        nlohmann::json::parse(readFile(std::string(BC_SOURCE_DIR) + "/resources/data/game.json"));
+    const int upgrade = tuning["weapon"]["2"]["cash"][1];
+    const auto expectStored = [&](const char* run) {
+        SCOPED_TRACE(run);
+        std::ifstream in(m_dir.file("data/preferences.json"));
+        const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(stored.is_object());
+        const nlohmann::json& values = stored["values"];
+        const auto value = [&](const char* key) {
+            return values.contains(key) ? values[key]["value"] : nullptr;
+        };
+        EXPECT_EQ(value("prefs_key_coins"), 85);
+        EXPECT_EQ(value("prefs_key_cash"), 20000 - upgrade) << "the upgrade to level 1";
+        EXPECT_EQ(value("prefs_key_gun_unlocked_2"), true);
+        EXPECT_EQ(value("prefs_key_gun_level_2"), 1);
+        EXPECT_EQ(value("prefs_key_selected_gun_index_0"), 2);
+        EXPECT_EQ(value("prefs_key_grenade"), 2 + 3 + 10);
+        EXPECT_EQ(value("prefs_key_aid"), 2 + 10);
+        EXPECT_EQ(value("prefs_key_paid"), true);
+        EXPECT_EQ(value("prefs_key_paid_gold"), 600);
+        const nlohmann::json open =
+            nlohmann::json::parse(value("prefs_key_pending_purchases").get<std::string>(), nullptr, false);
+        EXPECT_TRUE(open.is_object() && open.empty()) << open.dump();
+    };
+
+    const RunResult first = runScript(run1, {"--no-local-server"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    expectStored("run 1");
+    const RunResult second = runScript(run2, {"--no-local-server"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    expectStored("run 2");
+
+    // The top bar's diamonds, the first row's ad-free badge ("ADFree.png", #f0f0f0).
+    const auto diamonds = [&](const std::string& name) { return meanOf(shot(name), 575, 12, 110, 26); };
+    const auto adFree = [&](const std::string& name) { return meanOf(shot(name), 665, 292, 28, 5); };
+    const Rgb badge{0xf0, 0xf0, 0xf0};
+    EXPECT_TRUE(near(diamonds("cancelled"), diamonds("bank"), 0)) << "nothing credited";
+    EXPECT_TRUE(near(adFree("cancelled"), badge));
+    EXPECT_FALSE(near(diamonds("bought"), diamonds("bank"), 2)) << "320 diamonds";
+    EXPECT_FALSE(near(adFree("bought"), badge)) << "paid: the badges are gone";
+    // The offer's popup ("attribute_bg.png", #5b4a3a): up, still up after the cancel, then gone.
+    const auto popup = [&](const std::string& name) { return meanOf(shot(name), 215, 415, 30, 20); };
+    const Rgb plate{0x5b, 0x4a, 0x3a};
+    EXPECT_TRUE(near(popup("offer"), plate, 4));
+    EXPECT_TRUE(near(popup("offer_cancelled"), plate, 4));
+    EXPECT_FALSE(near(popup("paid"), plate, 4));
+    EXPECT_FALSE(near(diamonds("paid"), diamonds("offer"), 2)) << "85 diamonds";
+    // Run 2: the same balances, gun 2 in the armoury and in the loadout's box 0.
+    EXPECT_TRUE(near(diamonds("hub2"), diamonds("hub1"), 1));
+    EXPECT_TRUE(
+        near(meanOf(shot("armoury2"), 70, 120, 390, 220), meanOf(shot("armoury"), 70, 120, 390, 220), 2));
+    EXPECT_TRUE(
+        near(meanOf(shot("loadout2"), 85, 135, 350, 110), meanOf(shot("loadout"), 85, 135, 350, 110), 2));
+}
+
 }  // namespace
 
 namespace {

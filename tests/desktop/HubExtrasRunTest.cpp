@@ -263,11 +263,11 @@ TEST_F(HubExtrasRunTest, SettingsProfileGiftCodeAndAchievements) {
                                "shot " +
                                shot("achievement_claimed") +
                                "\n"
-                               "tap 173 270\nwait 30\n"  // the player page
+                               "tap 173 360\nwait 30\n"  // the player page
                                "shot " +
                                shot("profile") +
                                "\n"
-                               "tap 173 70\nwait 5\n"  // the gift-code dialog
+                               "tap 173 160\nwait 5\n"  // the gift-code dialog
                                "tap 514 310\nwait 2\ntype WELCOME\nwait 2\n"
                                "shot " +
                                shot("gift_code") +

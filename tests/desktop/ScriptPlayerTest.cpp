@@ -23,6 +23,8 @@ public:
         log.push_back("shot " + file);
         return shotsWork;
     }
+    void storeOutcome(bool complete) override { log.push_back(complete ? "store complete" : "store cancel"); }
+
     bool typeText(const std::string& text, std::string& error) override {
         if (!fieldOpen) error = "no text field";
         log.push_back("type " + text);
@@ -61,13 +63,15 @@ ScriptPlayer::Result play(const std::string& text, LogHost& host) {
 
 TEST(ScriptPlayerTest, StepsTakeTheirFrames) {
     LogHost host;
-    EXPECT_EQ(play("wait 2\ntap 5 6\nback\ndrag 0 0 10 20 2\nshot a.png\nwait 0\nquit\nwait 5\n", host),
-              ScriptPlayer::Result::QUIT);
+    EXPECT_EQ(
+        play("wait 2\ntap 5 6\nback\nstore cancel\ndrag 0 0 10 20 2\nshot a.png\nwait 0\nquit\nwait 5\n",
+             host),
+        ScriptPlayer::Result::QUIT);
     const std::vector<std::string> expected = {
-        "frame",    "frame",            // wait 2
-        "down 5 6", "frame", "up 5 6",  // the tap's release comes a frame later
-        "back",                         // at once
-        "down 0 0", "frame", "move 5 10", "frame", "move 10 20", "frame", "up 10 20", "shot a.png",
+        "frame",    "frame",                   // wait 2
+        "down 5 6", "frame",        "up 5 6",  // the tap's release comes a frame later
+        "back",     "store cancel",            // at once
+        "down 0 0", "frame",        "move 5 10", "frame", "move 10 20", "frame", "up 10 20", "shot a.png",
     };
     EXPECT_EQ(host.log, expected);
 }

@@ -19,12 +19,14 @@ TEST(ScriptTest, ParsesEveryStep) {
         "shot out/first.png\n"
         "wait 0\n"
         "quit\n"
-        "hold 900 120.5 30\n";
+        "hold 900 120.5 30\n"
+        "store cancel\n"
+        "store complete\n";
     Script script;
     std::string error;
     ASSERT_TRUE(Script::parse(text, "run.txt", script, error)) << error;
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].kind, Kind::WAIT);
     EXPECT_EQ(steps[0].frames, 3);
     EXPECT_EQ(steps[0].line, 2);
@@ -48,6 +50,10 @@ TEST(ScriptTest, ParsesEveryStep) {
     EXPECT_FLOAT_EQ(steps[7].from.x, 900.f);
     EXPECT_FLOAT_EQ(steps[7].from.y, 120.5f);
     EXPECT_EQ(steps[7].frames, 30);
+    EXPECT_EQ(steps[8].kind, Kind::STORE);
+    EXPECT_FALSE(steps[8].complete);
+    EXPECT_EQ(steps[9].kind, Kind::STORE);
+    EXPECT_TRUE(steps[9].complete);
 }
 
 // The text of "type" is the rest of its line, blanks inside it kept.
@@ -92,6 +98,9 @@ TEST(ScriptTest, AMalformedLineIsAnErrorNamingIt) {
         {"shot picture.jpg", "the screenshot \"picture.jpg\" must be a .png file"},
         {"shot .png", "must be a .png file"},
         {"quit 1", "\"quit\" takes nothing"},
+        {"store", "\"store\" takes an outcome: store complete|cancel"},
+        {"store later", "\"later\" is neither \"complete\" nor \"cancel\""},
+        {"store cancel now", "\"store\" takes an outcome"},
         {"down 1 2", "\"down\" takes a touch id and a point"},
         {"down 0 2 3", "\"0\" is not a touch id of 1 or more"},
         {"move x 2 3", "\"x\" is not a touch id"},

@@ -177,7 +177,7 @@ TEST_F(BarsTest, TheTopBarOpensTheBank) {
         tapNode(button);
         settle();
         ASSERT_NE(hub()->getShopLayer(), nullptr);
-        EXPECT_EQ(hub()->getShopLayer()->getCalls().back(), "showBank true");
+        EXPECT_EQ(hub()->getShopLayer()->getCurrentTab(), ShopLayer::SHOP_BANK);
         EXPECT_EQ(hub()->getPanel(), PANEL_SHOP);
         back();
         settle();

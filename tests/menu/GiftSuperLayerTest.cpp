@@ -201,22 +201,27 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     engine::RefPtr<ShopExtraLayer> extra(ShopExtraLayer::create());
     engine::RefPtr<ShopItemLayer> item(ShopItemLayer::create());
     engine::RefPtr<LotteryLayer> wheel(LotteryLayer::create());
-    engine::RefPtr<GameBuyLayer> battleBuy(GameBuyLayer::create(nullptr, 0));
     engine::RefPtr<engine::Node> button(engine::Node::create());
 
+    // The store's tabs pay again for what they had selected: buff 0 (1900), pack 0 (450).
+    setDiamonds(1900 + 450);
     offer(5, extra.get(), GiftSuperLayer::GIFT_REQ_SHOP_EXTRA)->buyFromParentDirectory();
-    EXPECT_EQ(extra->getCalls(), std::vector<std::string>{"buyResult"});
+    EXPECT_EQ(Player::getBuffCount(0), 1);
+    EXPECT_EQ(Player::getDiamonds(), 450);
     offer(5, item.get(), GiftSuperLayer::GIFT_REQ_SHOP_ITEM)->buyFromParentDirectory();
-    EXPECT_EQ(item->getCalls(), std::vector<std::string>{"buyResult"});
+    EXPECT_EQ(Player::getAidCount(), 2 + 10);
+    EXPECT_EQ(Player::getDiamonds(), 0);
     offer(5, wheel.get(), GiftSuperLayer::GIFT_REQ_LOTTERY, button.get())->buyFromParentDirectory();
     EXPECT_TRUE(wheel->isSpinning());
 
-    // The battle's kit purchase: re-run only with its button.
+    // The battle's kit purchase: re-run only with its button. Made with the diamonds for a kit, so
+    // it asks the store for nothing on its own.
     setDiamonds(200);
+    engine::RefPtr<GameBuyLayer> battleBuy(GameBuyLayer::create(nullptr, 0));
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY)->buyFromParentDirectory();
-    EXPECT_EQ(Player::getAidCount(), 2);
+    EXPECT_EQ(Player::getAidCount(), 12);
     offer(5, battleBuy.get(), GiftSuperLayer::GIFT_REQ_GAME_BUY, button.get())->buyFromParentDirectory();
-    EXPECT_EQ(Player::getAidCount(), 2 + GameBuyLayer::PACK_AMOUNT);
+    EXPECT_EQ(Player::getAidCount(), 12 + GameBuyLayer::PACK_AMOUNT);
 
     // The pack dialog's pack, given as the argument.
     ASSERT_TRUE(hub()->showBuyDialog(9));
@@ -224,19 +229,19 @@ TEST_F(GiftSuperLayerTest, TheBoughtPackResumesTheRequestersPurchase) {
     BuyDialogLayer* packs = hub()->getBuyDialog();
     setDiamonds(100);
     offer(5, packs, GiftSuperLayer::GIFT_REQ_BUY_DIALOG, packs->getPackButton(1))->buyFromParentDirectory();
-    EXPECT_EQ(Player::getGrenadeCount(), 2 + 3);
+    EXPECT_EQ(Player::getGrenadeCount(), 2 + 10 + 3);
     EXPECT_EQ(Player::getDiamonds(), 100 - 65);
     settle();
 
     // Kinds and sub-codes no requester has: nothing, and the popup closes.
+    setDiamonds(1000);
     for (int kind : {0, 3, 99}) {
         const engine::RefPtr<GiftSuperLayer> popup(offer(5, item.get(), kind));
         popup->buyFromParentDirectory();
         settle();
         EXPECT_EQ(popup->getParent(), nullptr);
     }
-    EXPECT_EQ(item->getCalls().size(), 1u);
-    EXPECT_EQ(extra->getCalls().size(), 1u);
+    EXPECT_EQ(Player::getDiamonds(), 1000);
 }
 
 TEST_F(GiftSuperLayerTest, BackClosesTheOfferAndIsConsumed) {
@@ -260,8 +265,10 @@ TEST_F(GiftSuperLayerTest, TheBoxBeyondTheOffersLeadsToTheBankAndFindsTheTabByIt
     settle();
     ShopLayer* shop = hub()->getShopLayer();
     ASSERT_NE(shop, nullptr);
-    ShopExtraLayer* extra = ShopExtraLayer::create();
-    shop->addChild(extra, 0, GiftSuperLayer::SHOP_EXTRA_TAG);
+    shop->extraCallback(nullptr);
+    ShopExtraLayer* extra = shop->getExtraLayer();
+    ASSERT_NE(extra, nullptr);
+    extra->disableListTouch();
 
     const engine::RefPtr<JumpToShopBox> box(JumpToShopBox::create());
     box->setContentText("Far too short", extra, JumpToShopBox::KIND_SHOP_EXTRA, nullptr);
@@ -270,8 +277,8 @@ TEST_F(GiftSuperLayerTest, TheBoxBeyondTheOffersLeadsToTheBankAndFindsTheTabByIt
     hub()->addChild(box.get(), 100);
     frame();
     tap(box->getCloseButton());
-    EXPECT_EQ(extra->getCalls(), std::vector<std::string>{"enableListTouch"});
     settle();
+    EXPECT_TRUE(extra->isListTouchEnabled());
     EXPECT_EQ(box->getParent(), nullptr);
 
     // OK: the bank tab, which takes the Extra tab away; the close reaches no tab.
@@ -279,9 +286,9 @@ TEST_F(GiftSuperLayerTest, TheBoxBeyondTheOffersLeadsToTheBankAndFindsTheTabByIt
     again->setContentText("Far too short", extra, JumpToShopBox::KIND_SHOP_EXTRA, nullptr);
     hub()->addChild(again.get(), 100);
     frame();
-    extra->removeFromParent();
     tap(again->getOkButton());
-    EXPECT_TRUE(shop->wasCalled("showBank true"));
+    EXPECT_EQ(shop->getCurrentTab(), ShopLayer::SHOP_BANK);
+    EXPECT_EQ(shop->getChildByTag(GiftSuperLayer::SHOP_EXTRA_TAG), nullptr);
     settle();
     EXPECT_EQ(again->getParent(), nullptr);
 }

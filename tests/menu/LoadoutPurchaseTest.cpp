@@ -53,7 +53,7 @@ protected:
     }
     bool sentToTheBank() {
         ShopLayer* shop = hub()->getShopLayer();
-        return shop && shop->wasCalled("showBank true") && hub()->getPanel() == PANEL_SHOP;
+        return shop && shop->getCurrentTab() == ShopLayer::SHOP_BANK && hub()->getPanel() == PANEL_SHOP;
     }
 };
 

@@ -32,6 +32,7 @@
 #include "menu/ProfileLayer.h"
 #include "menu/RateLayer.h"
 #include "menu/SettingsLayer.h"
+#include "menu/ShopExtraLayer.h"
 #include "menu/ShopLayer.h"
 #include "menu/SlotLayer.h"
 #include "menu/TopLayer.h"
@@ -299,7 +300,7 @@ TEST_F(NavigatorTest, TheSwitchingFlagClearsWhenTheLastTransitionEnds) {
     EXPECT_FALSE(h->isSwitching());
     h->switchToShop(true, true);  // already up: only its page
     EXPECT_FALSE(h->isSwitching());
-    EXPECT_TRUE(h->getShopLayer()->wasCalled("showBank true"));
+    EXPECT_EQ(h->getShopLayer()->getCurrentTab(), ShopLayer::SHOP_BANK);
     back();
     settle();
     EXPECT_FALSE(h->isSwitching());
@@ -435,9 +436,13 @@ TEST_F(NavigatorTest, RefreshesReachOnlyThePanelsThatAreUp) {
     EXPECT_EQ(loadout->getCountLabel(3)->getString(), "4");
     h->switchToShop(false, false);
     settle();
+    h->getShopLayer()->extraCallback(nullptr);
+    ShopExtraLayer* extra = h->getShopLayer()->getExtraLayer();
+    ASSERT_NE(extra, nullptr);
+    extra->disableListTouch();
     Player::addBuf(4, 2);
     h->refreshItembyIndex(4);  // the shop's row while the shop is up
-    EXPECT_TRUE(h->getShopLayer()->wasCalled("refreshBuff 4"));
+    EXPECT_TRUE(extra->isListTouchEnabled());
     EXPECT_EQ(loadout->getCountLabel(4)->getString(), "0");
     back();  // from the shop over the loadout: the loadout again, its items refreshed
     settle();

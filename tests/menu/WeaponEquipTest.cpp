@@ -138,11 +138,11 @@ TEST_F(WeaponEquipTest, ARefusedSlotTwoOpensTheStoreOverTheDialog) {
     EXPECT_FALSE(Player::isSecondGunUnlocked());
     ShopLayer* shop = hub()->getShopLayer();
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(shop->wasCalled("showBank true"));
+    EXPECT_EQ(shop->getCurrentTab(), ShopLayer::SHOP_BANK);
     EXPECT_GT(shop->getZOrder(), dialog->getZOrder());
     EXPECT_GT(shop->getZOrder(), hub()->getHubCover()->getZOrder());
     settle();
-    tap(shop->getCloseButton());
+    tap(shop->getBackButton());
     settle();
     EXPECT_EQ(hub()->getShopLayer(), nullptr);
     EXPECT_EQ(hub()->getPanel(), PANEL_WEAPON_EQUIP);

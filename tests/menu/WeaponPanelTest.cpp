@@ -13,6 +13,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TableView.h"
 #include "frame/Preferences.h"
 #include "frame/Screen.h"
 #include "frame/SoundID.h"
@@ -22,6 +23,7 @@
 #include "menu/GiftSuperLayer.h"
 #include "menu/HubPanel.h"
 #include "menu/MenuWidgets.h"
+#include "menu/ShopBankLayer.h"
 #include "menu/ShopLayer.h"
 #include "menu/WeaponEquipLayer.h"
 #include "menu/WeaponLayer.h"
@@ -42,6 +44,15 @@ protected:
         settle();
         takeSounds();
         return hub()->getWeaponLayer();
+    }
+    // The store's Bank tab is up, on its diamonds (at the top) or on its cash packs.
+    bool bankShown(bool diamonds) const {
+        ShopLayer* shop = hub()->getShopLayer();
+        ShopBankLayer* bank = shop ? shop->getBankLayer() : nullptr;
+        if (!bank || shop->getCurrentTab() != ShopLayer::SHOP_BANK) return false;
+        const engine::TableView* list = bank->getList();
+        const float y = diamonds ? list->minContainerOffset().y : ShopBankLayer::COINS_OFFSET_Y;
+        return list->getContentOffset().y == y;
     }
     static void storeHeat(int gunId, float percent, int64_t at) {
         Preferences::getInstance()->setFloatForKey(SaveStore::key(SaveKeys::GUN_OVERHEAT_N, gunId), percent);
@@ -489,7 +500,7 @@ TEST_F(WeaponPanelTest, UnlockAndUpgradePayOnTheSpotOrOpenTheStore) {
     tap(weapon->getUnlockButton());
     EXPECT_FALSE(weapon->getCurrentGun()->isUnlocked());
     EXPECT_EQ(hub()->getPanel(), PANEL_SHOP);
-    EXPECT_TRUE(hub()->getShopLayer()->wasCalled("showBank true"));
+    EXPECT_TRUE(bankShown(true));
     settle();
     backKey();
     settle();
@@ -513,7 +524,7 @@ TEST_F(WeaponPanelTest, UnlockAndUpgradePayOnTheSpotOrOpenTheStore) {
     setCash(1499);
     tap(weapon->getUpgradeButton());
     EXPECT_EQ(weapon->getCurrentGun()->getLevel(), 0);
-    EXPECT_TRUE(hub()->getShopLayer()->wasCalled("showBank false"));
+    EXPECT_TRUE(bankShown(false));
     settle();
     backKey();
     settle();

@@ -343,6 +343,29 @@ TEST_F(DesktopHostTest, TheHostAnswersEveryPurchaseAskedForBeforeItGoes) {
               (std::vector<std::string>{"bought vip1", "bought vip2", "bought revival_1"}));
 }
 
+// A new outcome holds for what is asked from then on; awaitAnswers returns once every purchase
+// asked so far has been reported, so nothing is left to arrive after it.
+TEST_F(DesktopHostTest, TheOutcomeMayChangeAndEveryAnswerCanBeAwaited) {
+    PurchaseListener listener;
+    DesktopHostConfig cfg = config();
+    cfg.purchaseResult = "cancel";
+    cfg.purchaseCallbacks = listener.callbacks();
+    engine::setLogSink([](const char*, const std::string&) {});
+    DesktopHost host(cfg);
+    host.store().awaitAnswers();  // nothing asked: at once
+    host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {"coin_150k"});
+    host.store().setOutcome(DesktopStore::Outcome::COMPLETE);
+    EXPECT_EQ(host.store().getOutcome(), DesktopStore::Outcome::COMPLETE);
+    for (const char* id : {"vip1", "vip2"})
+        host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {id});
+    host.store().setOutcome(DesktopStore::Outcome::CANCEL);
+    host.callStatic(ACTIVITY, "purchaseItem", "(Ljava/lang/String;)V", {"vip3"});
+    host.store().awaitAnswers();
+    EXPECT_EQ(listener.reports(), (std::vector<std::string>{"cancelled coin_150k", "bought vip1",
+                                                            "bought vip2", "cancelled vip3"}));
+    engine::setLogSink(nullptr);
+}
+
 TEST_F(DesktopHostTest, ThePurchaseIsInFlightUntilItsReportHasReturned) {
     std::mutex mutex;
     std::condition_variable changed;
