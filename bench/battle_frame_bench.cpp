@@ -9,86 +9,39 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BaseMission.h"
-#include "battle/MissionManager.h"
 #include "battle/ZombieDriver.h"
 #include "battle/gun/GameGun.h"
 #include "battle/scene/GameScene.h"
 #include "battle/view/ZombieView.h"
+#include "bench/support/FirstBattle.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
-#include "data/Player.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/null/NullRenderer.h"
-#include "engine/render/sdl/SdlOffscreenRenderer.h"
-#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "frame/SignalDispatcher.h"
-#include "jni/NativeEntryPoints.h"
 #include "menu/guide/GuideGame01Aim.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench;
 
 constexpr std::size_t ZOMBIES = 60;
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
 constexpr float TURN_BACK_DEPTH = 10.f;
 
 class BattleFixture {
 public:
-    explicit BattleFixture(std::unique_ptr<Renderer> renderer) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        // The desktop's Java side: a preference store in the data folder, so the profile keeps
-        // what the battle writes (the lessons learnt among it).
-        platform::DesktopHostConfig host;
-        host.writablePath = m_dataDir;
-        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::move(renderer));
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        frame();
-        // The battle's work only: no log lines, no sounds.
-        setLogSink([](const char*, const std::string&) {});
-        Player::setSoundEnabled(false);
-        Player::setMusicEnabled(false);
-        // A returning player: no lesson stops the zombies.
-        for (void (*learnt)() :
-             {Player::finishGuideMission, Player::finishGuideGrenade, Player::finishGuideAid,
-              Player::finishGuideOverheat, Player::finishGuideShotHead})
-            learnt();
-
-        // What the hub's Battle button does.
-        BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
-        GameData::setBattleGame(false);
-        MissionManager::getInstance().setCurrentMissionIndex(0);
-        GameData::setCurrentMission(mission);
-        GameData::resetGunMissionBullet();
-        director->replaceScene(GameScene::scene());
-        for (int i = 0; i < 2000 && !SignalDispatcher::getTerminal(TERM_GAME); ++i)
-            frame();
-        m_scene = GameSceneLookup();
+    explicit BattleFixture(bool offscreen) : m_launch(battleLaunch(offscreen)) {
+        // No log lines, no sounds; a returning player: no lesson stops the zombies.
+        quietReturningPlayer();
+        m_scene = startFirstBattle(m_launch).scene;
         // The mission spawns no more: the road keeps the 60 of the benchmark.
         SignalDispatcher::unregisterTerminal(TERM_MISSION);
         if (GameData::getSelectedGun(0))
@@ -98,23 +51,7 @@ public:
         frame();
     }
 
-    ~BattleFixture() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        setLogSink(nullptr);
-        platform::setJavaBackend(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
+    void frame() { m_launch.frame(); }
 
     // One battle frame, then the road is refilled: views close to the player go back to the
     // horizon (they never attack) and the fallen are replaced.
@@ -132,14 +69,6 @@ public:
     }
 
 private:
-    static GameScene* GameSceneLookup() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        if (!running) return nullptr;
-        for (Node* child : running->getChildren())
-            if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
-        return nullptr;
-    }
-
     std::vector<ZombieView*> live() const {
         std::vector<ZombieView*> views;
         if (!m_scene || !m_scene->getWorldNode()) return views;
@@ -160,16 +89,15 @@ private:
         }
     }
 
-    double m_now = 0.0;
-    std::string m_dataDir;
+    GameLaunch m_launch;
     GameScene* m_scene = nullptr;
     std::size_t m_nextPrototype = 0;
 };
 
 // With `aimStep` the lesson's first step is up over the battle (hand, pulsing marker, its text
 // typing: a new one replaces it, outside the timing, once the text is complete).
-void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer, bool aimStep = false) {
-    BattleFixture battle(std::move(renderer));
+void runBattleFrames(benchmark::State& state, bool offscreen, bool aimStep = false) {
+    BattleFixture battle(offscreen);
     if (!battle.scene()) {
         state.SkipWithError("the battle was not built");
         return;
@@ -191,7 +119,7 @@ void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer
         battle.step();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
     state.counters["zombies"] = static_cast<double>(battle.liveCount());
     if (GunData* gun = GameData::getSelectedGun(0))
         state.counters["shots_per_s"] = static_cast<double>(gun->getMissionBulletUsedCount()) /
@@ -199,28 +127,28 @@ void runBattleFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer
 }
 
 void BM_BattleFrameNullRenderer(benchmark::State& state) {
-    runBattleFrames(state, std::make_unique<NullRenderer>());
+    runBattleFrames(state, false);
 }
 BENCHMARK(BM_BattleFrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameOffscreen(benchmark::State& state) {
-    runBattleFrames(state, SdlOffscreenRenderer::create(1024, 614));
+    runBattleFrames(state, true);
 }
 BENCHMARK(BM_BattleFrameOffscreen)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameWithAimStepNullRenderer(benchmark::State& state) {
-    runBattleFrames(state, std::make_unique<NullRenderer>(), true);
+    runBattleFrames(state, false, true);
 }
 BENCHMARK(BM_BattleFrameWithAimStepNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameWithAimStepOffscreen(benchmark::State& state) {
-    runBattleFrames(state, SdlOffscreenRenderer::create(1024, 614), true);
+    runBattleFrames(state, true, true);
 }
 BENCHMARK(BM_BattleFrameWithAimStepOffscreen)->Unit(benchmark::kMicrosecond);
 
 // The largest picture behind any entry of the first mission's loading list, loaded and dropped.
 void BM_LargestLoadingEntry(benchmark::State& state) {
-    BattleFixture battle(std::make_unique<NullRenderer>());
+    BattleFixture battle(false);
     std::vector<std::string> names;
     ZombieView::preloadResourceList(names);
     GameScene::preloadResourceList(names);

@@ -7,39 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "battle/BaseMission.h"
-#include "battle/MissionManager.h"
 #include "battle/Shooter.h"
 #include "battle/gun/GameGun.h"
 #include "battle/scene/GameScene.h"
+#include "bench/support/FirstBattle.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/GameData.h"
 #include "data/GunData.h"
-#include "data/Player.h"
-#include "engine/base/Log.h"
-#include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/nodes/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/null/NullRenderer.h"
-#include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "frame/SignalDispatcher.h"
-#include "jni/NativeEntryPoints.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench;
 
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
 constexpr int FIRE_TOUCH = 1;
 constexpr int PAN_TOUCH = 2;
 const Vec2 ON_THE_GUN(900.f, 100.f);
@@ -47,48 +32,18 @@ const Vec2 PAN_FROM(300.f, 300.f);
 
 class HudFixture {
 public:
-    explicit HudFixture(std::unique_ptr<Renderer> renderer) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        // The desktop's Java side: a preference store in the data folder, so the profile keeps
-        // what the battle writes (the lessons learnt among it).
-        platform::DesktopHostConfig host;
-        host.writablePath = m_dataDir;
-        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::move(renderer));
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        frame();
-        setLogSink([](const char*, const std::string&) {});
-        Player::setSoundEnabled(false);
-        Player::setMusicEnabled(false);
-        for (void (*learnt)() :
-             {Player::finishGuideMission, Player::finishGuideGrenade, Player::finishGuideAid,
-              Player::finishGuideOverheat, Player::finishGuideShotHead})
-            learnt();
+    explicit HudFixture(bool offscreen) : m_launch(battleLaunch(offscreen)) {
+        quietReturningPlayer();
 
         // The machine gun in hand, with the first mission's battle.
         engine::RefPtr<GunData> machineGun(GunData::create(GUN_M249));
         machineGun->setBulletCount(GunData::MAX_RESERVE, true);
         GameData::setSelectedGun(machineGun.get(), 0);
-        BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
-        GameData::setBattleGame(false);
-        MissionManager::getInstance().setCurrentMissionIndex(0);
-        GameData::setCurrentMission(mission);
-        GameData::resetGunMissionBullet();
-        director->replaceScene(GameScene::scene());
-        for (int i = 0; i < 2000 && !SignalDispatcher::getTerminal(TERM_GAME); ++i)
-            frame();
-        m_scene = lookup();
+        m_scene = startFirstBattle(m_launch).scene;
         // The battle never ends: no more waves, no win, and the player is healed each frame.
         SignalDispatcher::unregisterTerminal(TERM_MISSION);
         frame();
-        TouchDispatcher* touches = director->getTouchDispatcher();
+        TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
         touches->touchBeganAt(FIRE_TOUCH, ON_THE_GUN);
         touches->touchBeganAt(PAN_TOUCH, PAN_FROM);
     }
@@ -97,21 +52,9 @@ public:
         Director* director = Director::getInstance();
         director->getTouchDispatcher()->touchEndedAt(FIRE_TOUCH, ON_THE_GUN);
         director->getTouchDispatcher()->touchEndedAt(PAN_TOUCH, PAN_FROM);
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        setLogSink(nullptr);
-        platform::setJavaBackend(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
     }
 
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
+    void frame() { m_launch.frame(); }
 
     // One frame with the second finger moved; the gun is kept cool and loaded, so it never stops
     // to reload or cool down.
@@ -139,23 +82,14 @@ public:
     }
 
 private:
-    static GameScene* lookup() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        if (!running) return nullptr;
-        for (Node* child : running->getChildren())
-            if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
-        return nullptr;
-    }
-
-    double m_now = 0.0;
-    std::string m_dataDir;
+    GameLaunch m_launch;
     GameScene* m_scene = nullptr;
     bool m_panRight = false;
     long m_shotsFired = 0;
 };
 
-void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
-    HudFixture battle(std::move(renderer));
+void runHudFrames(benchmark::State& state, bool offscreen) {
+    HudFixture battle(offscreen);
     if (!battle.scene() || !battle.firing()) {
         state.SkipWithError("the battle was not built or its gun does not fire");
         return;
@@ -167,7 +101,7 @@ void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
         battle.step();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
     state.counters["rounds_per_min"] = rate;
     // What the gun fired in the frames measured, to compare with its rate.
     state.counters["shots_per_s"] =
@@ -176,12 +110,12 @@ void runHudFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
 }
 
 void BM_HudFrameFiringAndPanningNullRenderer(benchmark::State& state) {
-    runHudFrames(state, std::make_unique<NullRenderer>());
+    runHudFrames(state, false);
 }
 BENCHMARK(BM_HudFrameFiringAndPanningNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrameFiringAndPanningOffscreen(benchmark::State& state) {
-    runHudFrames(state, SdlOffscreenRenderer::create(1024, 614));
+    runHudFrames(state, true);
 }
 BENCHMARK(BM_HudFrameFiringAndPanningOffscreen)->Unit(benchmark::kMicrosecond);
 

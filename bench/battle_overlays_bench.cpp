@@ -7,107 +7,43 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 
 #include "battle/BaseMission.h"
-#include "battle/MissionManager.h"
 #include "battle/overlay/GameRewardLayer.h"
 #include "battle/overlay/MissionComplete.h"
 #include "battle/scene/GameScene.h"
+#include "bench/support/FirstBattle.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/GameData.h"
 #include "data/Player.h"
-#include "engine/base/Log.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/render/null/NullRenderer.h"
 #include "frame/SignalDispatcher.h"
-#include "jni/NativeEntryPoints.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 using namespace engine;
-
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
+using namespace bench;
 
 class BattleFixture {
 public:
-    BattleFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        platform::DesktopHostConfig host;
-        host.writablePath = m_dataDir;
-        platform::setJavaBackend(std::make_shared<platform::DesktopHost>(host));
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::make_unique<NullRenderer>());
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        frame();
-        setLogSink([](const char*, const std::string&) {});
-        Player::setSoundEnabled(false);
-        Player::setMusicEnabled(false);
-        for (void (*learnt)() :
-             {Player::finishGuideMission, Player::finishGuideGrenade, Player::finishGuideAid,
-              Player::finishGuideOverheat, Player::finishGuideShotHead})
-            learnt();
-        BaseMission* mission = MissionManager::getInstance().getMissionByIndex(0);
-        GameData::setBattleGame(false);
-        MissionManager::getInstance().setCurrentMissionIndex(0);
-        GameData::setCurrentMission(mission);
-        GameData::resetGunMissionBullet();
-        director->replaceScene(GameScene::scene());
-        for (int i = 0; i < 2000 && !SignalDispatcher::getTerminal(TERM_GAME); ++i)
-            frame();
-        m_scene = lookup();
+    BattleFixture() : m_launch(battleLaunch()) {
+        quietReturningPlayer();
+        const FirstBattle battle = startFirstBattle(m_launch);
+        BaseMission* mission = battle.mission;
+        m_scene = battle.scene;
         // Every zombie falls: the mission is won, and the result pays its reward.
         for (int i = 0; i < 1000 && mission && !mission->isMissionCompleted(); ++i)
             SignalDispatcher::send(TERM_ZOMBIE_DRIVER, TERM_MISSION, SIG_ZOMBIE_GONE);
         frame();
     }
 
-    ~BattleFixture() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        setLogSink(nullptr);
-        platform::setJavaBackend(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
+    void frame() { m_launch.frame(); }
 
     GameScene* scene() const { return m_scene; }
 
 private:
-    static GameScene* lookup() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        if (!running) return nullptr;
-        for (Node* child : running->getChildren())
-            if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
-        return nullptr;
-    }
-
-    double m_now = 0.0;
-    std::string m_dataDir;
+    GameLaunch m_launch;
     GameScene* m_scene = nullptr;
 };
 
@@ -134,7 +70,7 @@ void runOverlayFrames(benchmark::State& state, const std::function<Node*(GameSce
         overlay->removeFromParentAndCleanup(true);
         state.ResumeTiming();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
 }
 
 void BM_MissionResultFrame(benchmark::State& state) {

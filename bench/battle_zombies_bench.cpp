@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "battle/ZombieAssembly.h"
 #include "battle/ZombieDriver.h"
 #include "battle/view/ZombieView.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/ZombieStage.h"
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/base/AutoreleasePool.h"
@@ -31,12 +32,10 @@
 namespace {
 
 using namespace engine;
+using namespace bench;
 
 constexpr int ZOMBIES = 60;
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
 constexpr float TURN_BACK_DEPTH = 10.f;
-const ZombieRace WALKERS[] = {ZR_NURSE,      ZR_PUMPKIN_GIRL, ZR_PIT_DOG,  ZR_COOL_BOY, ZR_COWBOY,
-                              ZR_HAMMER_MAN, ZR_SHIELD,       ZR_MALE_GUN, ZR_CROW};
 
 // The battle scene's part: new views go into the world node, spread across it.
 class WorldStandIn : public SignalTerminal {
@@ -49,15 +48,6 @@ public:
     }
     Node* world = nullptr;
     int placed = 0;
-};
-
-// A mission that asks for nothing: the zombies here are put in by hand.
-class QuietMission : public BaseMission {
-public:
-    int getMissionTypeLevel() const override { return 1; }
-    int getProcessTotal() override { return 0; }
-    int getProcessComplete() override { return 0; }
-    void onTick() override {}
 };
 
 class ZombieWorld {
@@ -74,12 +64,9 @@ public:
         setLogSink([](const char*, const std::string&) {});
         Player::setSoundEnabled(false);
         FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        loadAtlases();
-        nlohmann::json tuning;
-        for (const char* name : ZOMBIE_NAMES)
-            tuning["zombie_hp_base"][name] = 100;
-        tuning["zombie_hp_grow_scale"] = nlohmann::json::array({{{"start", 1}, {"rate_scale", 0}}});
-        BaseZombie::initHp(tuning, false);
+        loadZombieAtlases({"Images/effect/1.plist", "Images/effect/2.plist", "Images/effect/3.plist",
+                           "Images/plist/game.plist"});
+        setEvenZombieHp();
 
         m_scene = Scene::create();
         m_world = Node::create();
@@ -127,17 +114,6 @@ public:
 
     Node* world() const { return m_world; }
 
-    static void loadAtlases() {
-        auto* frames = SpriteFrameCache::getInstance();
-        for (const char* atlas : {"Images/effect/1.plist", "Images/effect/2.plist", "Images/effect/3.plist",
-                                  "Images/plist/game.plist"})
-            frames->addSpriteFramesWithFile(atlas);
-        for (int race = 0; race < ZR_COUNT; ++race)
-            for (int k = 1; k <= ZOMBIE_PLIST_NUMBER[race]; ++k)
-                frames->addSpriteFramesWithFile(std::string("Images/zombies/") + ZOMBIE_NAMES[race] + "/" +
-                                                std::to_string(k) + ".plist");
-    }
-
 private:
     double m_now = 0.0;
     Scene* m_scene = nullptr;
@@ -154,7 +130,7 @@ void BM_WorldFrameOf60Zombies(benchmark::State& state) {
         world.frame();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
     int views = 0;
     for (Node* child : world.world()->getChildren())
         views += dynamic_cast<ZombieView*>(child) ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBudget.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "flash/CreateAdapter.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr const char* MARKER = "flash/mission.xml";
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
 constexpr int MARKERS = 8;
 
 void usePack() {
@@ -37,9 +39,7 @@ void timeAgainstBudget(benchmark::State& state, Body body) {
         body();
         spent += Clock::now() - start;
     }
-    const double seconds =
-        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["budget_percent"] = seconds / FRAME_BUDGET * 100.0;
+    setBudgetShare(state, spent);
 }
 
 void BM_UpdateEightMarkers(benchmark::State& state) {

@@ -6,108 +6,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
+#include "bench/support/HubProfileLaunch.h"
 #include "data/Player.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/null/NullRenderer.h"
-#include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/ui/TableView.h"
-#include "frame/Utils.h"
-#include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/ProfileAchievementLayer.h"
 #include "menu/ProfileLayer.h"
 #include "menu/SlotLayer.h"
-#include "menu/UIScene.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
-#include "tools/hubprofile/HubProfile.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
-
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
-
-void setBudgetShare(benchmark::State& state, Clock::duration spent) {
-    const double seconds =
-        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["budget_percent"] = seconds / FRAME_BUDGET * 100.0;
-}
-
-class HubFixture {
-public:
-    explicit HubFixture(bool offscreen) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        std::string error;
-        hubprofile::HubProfile::write(m_dataDir, hubprofile::HubProfile::today(), error);
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        platform::DesktopHostConfig config;
-        config.writablePath = m_dataDir;
-        m_previousJava = platform::setJavaBackend(std::make_shared<platform::DesktopHost>(config));
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        if (offscreen)
-            director->setRenderer(SdlOffscreenRenderer::create(1024, 614));
-        else
-            director->setRenderer(std::make_unique<NullRenderer>());
-        director->setClock([this] { return m_now; });
-        Utils::seedRandom(7);
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        // The cover's preloading and the hub's entry; the login bonus it offers is closed.
-        for (int i = 0; i < 90; ++i)
-            frame();
-        if (BackgroundLayer* layer = hub()) layer->hideLoginBonus();
-        for (int i = 0; i < 30; ++i)
-            frame();
-    }
-    ~HubFixture() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        GLView::getShared()->reset();
-        platform::setJavaBackend(m_previousJava);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
-    BackgroundLayer* hub() const {
-        auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
-        return scene ? scene->getHub() : nullptr;
-    }
-
-private:
-    double m_now = 0.0;
-    std::string m_dataDir;
-    std::shared_ptr<platform::JavaBackend> m_previousJava;
-};
 
 // Every frame the list moves by 35 units (half a row), so rows leave and enter the view and their
 // cells are filled again; from the top to the end and back.
 void achievementListScrolling(benchmark::State& state, bool offscreen) {
-    HubFixture menu(offscreen);
+    GameLaunch menu(hubProfileLaunch(offscreen));
     BackgroundLayer* layer = menu.hub();
     if (!layer) {
         state.SkipWithError("no hub");
@@ -148,7 +67,7 @@ BENCHMARK(BM_AchievementListScrollingNullRenderer)->Unit(benchmark::kMicrosecond
 
 // A frame of the slot machine with its three reels moving (spun again whenever they have stopped).
 void slotMachineThreeReels(benchmark::State& state, bool offscreen) {
-    HubFixture menu(offscreen);
+    GameLaunch menu(hubProfileLaunch(offscreen));
     BackgroundLayer* layer = menu.hub();
     if (!layer) {
         state.SkipWithError("no hub");

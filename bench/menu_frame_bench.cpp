@@ -7,44 +7,26 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/MissionManager.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/SaveKeys.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/null/NullRenderer.h"
-#include "engine/render/sdl/SdlOffscreenRenderer.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "frame/Preferences.h"
 #include "frame/ResourceManager.h"
-#include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/UIScene.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
-
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
-
-void setBudgetShare(benchmark::State& state, Clock::duration spent) {
-    const double seconds =
-        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["budget_percent"] = seconds / FRAME_BUDGET * 100.0;
-}
 
 // A returning player in the last area with six missions on the map and the special marker.
 void writeProfile() {
@@ -76,46 +58,10 @@ void writeProfile() {
     }
 }
 
-class MenuFixture {
+// The game launched on that profile; the cover's preloading, the hub's first moves.
+class MenuFixture : public GameLaunch {
 public:
-    explicit MenuFixture(std::unique_ptr<Renderer> renderer) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        platform::DesktopHostConfig config;
-        config.writablePath = m_dataDir;
-        m_previousJava = platform::setJavaBackend(std::make_shared<platform::DesktopHost>(config));
-        writeProfile();
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::move(renderer));
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        // The cover's preloading, the hub's first moves.
-        for (int i = 0; i < 90; ++i)
-            frame();
-    }
-    ~MenuFixture() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        platform::setJavaBackend(m_previousJava);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
-    BackgroundLayer* hub() const {
-        auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
-        return scene ? scene->getHub() : nullptr;
-    }
+    explicit MenuFixture(bool offscreen) : GameLaunch(profileLaunch(writeProfile, offscreen)) {}
     // The map as the benchmark wants it, else the reason it is not.
     std::string check() const {
         BackgroundLayer* layer = hub();
@@ -123,15 +69,10 @@ public:
         if (layer->getMarkerInstanceCount() != 8) return "the map does not show eight markers";
         return "";
     }
-
-private:
-    double m_now = 0.0;
-    std::string m_dataDir;
-    std::shared_ptr<platform::JavaBackend> m_previousJava;
 };
 
-void hubFrame(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
-    MenuFixture menu(std::move(renderer));
+void hubFrame(benchmark::State& state, bool offscreen) {
+    MenuFixture menu(offscreen);
     if (const std::string problem = menu.check(); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
@@ -146,19 +87,19 @@ void hubFrame(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
 }
 
 void BM_HubFrameNullRenderer(benchmark::State& state) {
-    hubFrame(state, std::make_unique<NullRenderer>());
+    hubFrame(state, false);
 }
 BENCHMARK(BM_HubFrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_HubFrameOffscreen(benchmark::State& state) {
-    hubFrame(state, SdlOffscreenRenderer::create(1024, 614));
+    hubFrame(state, true);
 }
 BENCHMARK(BM_HubFrameOffscreen)->Unit(benchmark::kMicrosecond);
 
 // The map dropped and built again: its tiles (released with it), the marker document and its
 // instances, the emitters, the clouds, the lockers.
 void BM_MapRebuild(benchmark::State& state) {
-    MenuFixture menu(std::make_unique<NullRenderer>());
+    MenuFixture menu(false);
     if (const std::string problem = menu.check(); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;

@@ -6,44 +6,26 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <memory>
-#include <string>
 
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/DiscountManager.h"
 #include "data/SaveKeys.h"
 #include "data/SaveStore.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/null/NullRenderer.h"
 #include "engine/ui/TableView.h"
 #include "frame/Preferences.h"
-#include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/ShopBankLayer.h"
 #include "menu/ShopLayer.h"
-#include "menu/UIScene.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
-
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
-
-void setBudgetShare(benchmark::State& state, Clock::duration spent) {
-    const double seconds =
-        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["budget_percent"] = seconds / FRAME_BUDGET * 100.0;
-}
 
 // A returning player who has never paid (every Bank row carries its ad-free badge), with the
 // special offer's window opened ten seconds ago.
@@ -58,55 +40,9 @@ void writeProfile() {
     p->setBoolForKey(SaveKeys::LAST_SPECIAL_FINISHED, false);
 }
 
-class Hub {
-public:
-    Hub() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        platform::DesktopHostConfig config;
-        config.writablePath = m_dataDir;
-        m_previousJava = platform::setJavaBackend(std::make_shared<platform::DesktopHost>(config));
-        writeProfile();
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::make_unique<NullRenderer>());
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        for (int i = 0; i < 90; ++i)
-            frame();
-    }
-    ~Hub() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        platform::setJavaBackend(m_previousJava);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
-    BackgroundLayer* hub() const {
-        auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
-        return scene ? scene->getHub() : nullptr;
-    }
-
-private:
-    double m_now = 0.0;
-    std::string m_dataDir;
-    std::shared_ptr<platform::JavaBackend> m_previousJava;
-};
-
 // The page made and its tab chosen, as the hub does when the store opens.
 void BM_BuildStorePage(benchmark::State& state) {
-    Hub menu;
+    GameLaunch menu(profileLaunch(writeProfile));
     if (!menu.hub()) {
         state.SkipWithError("the hub is not up");
         return;
@@ -152,7 +88,7 @@ BENCHMARK(BM_BuildStorePage)
 
 // range(0): 0 the list at rest, 1 the list dragged by 40 units a frame over its whole length.
 void BM_BankFrameDuringTheOffer(benchmark::State& state) {
-    Hub menu;
+    GameLaunch menu(profileLaunch(writeProfile));
     BackgroundLayer* hub = menu.hub();
     if (!hub || !DiscountManager::getInstance()->isSpecialOfferOn()) {
         state.SkipWithError("the hub is not up, or the special offer does not run");

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "battle/ShotBullet.h"
 #include "battle/ZombieAssembly.h"
 #include "battle/view/ZombieView.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/ZombieStage.h"
 #include "data/GameData.h"
 #include "data/Player.h"
 #include "engine/base/AutoreleasePool.h"
@@ -40,22 +41,11 @@
 namespace {
 
 using namespace engine;
+using namespace bench;
 
 constexpr int ZOMBIES = 60;
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
 constexpr int64_t FRAME_US = 16667;
 constexpr int64_t START_US = 1718452800LL * 1000000;
-const ZombieRace WALKERS[] = {ZR_NURSE,      ZR_PUMPKIN_GIRL, ZR_PIT_DOG,  ZR_COOL_BOY, ZR_COWBOY,
-                              ZR_HAMMER_MAN, ZR_SHIELD,       ZR_MALE_GUN, ZR_CROW};
-
-// A mission that asks for nothing: the zombies here are sent by hand.
-class QuietMission : public BaseMission {
-public:
-    int getMissionTypeLevel() const override { return 1; }
-    int getProcessTotal() override { return 0; }
-    int getProcessComplete() override { return 0; }
-    void onTick() override {}
-};
 
 // The engine on a running scene, the pack's zombie and battle atlases, a quiet current mission
 // and a wall clock that moves a frame at a time.
@@ -76,19 +66,9 @@ public:
         Player::setSoundEnabled(false);
         FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
         FileUtils::getInstance()->setWritablePath(m_dataDir);
-        auto* frames = SpriteFrameCache::getInstance();
-        for (const char* atlas : {"Images/effect/1.plist", "Images/effect/2.plist", "Images/effect/3.plist",
-                                  "Images/plist/game.plist", "Images/game_gun/05.plist"})
-            frames->addSpriteFramesWithFile(atlas);
-        for (int race = 0; race < ZR_COUNT; ++race)
-            for (int k = 1; k <= ZOMBIE_PLIST_NUMBER[race]; ++k)
-                frames->addSpriteFramesWithFile(std::string("Images/zombies/") + ZOMBIE_NAMES[race] + "/" +
-                                                std::to_string(k) + ".plist");
-        nlohmann::json tuning;
-        for (const char* name : ZOMBIE_NAMES)
-            tuning["zombie_hp_base"][name] = 100;
-        tuning["zombie_hp_grow_scale"] = nlohmann::json::array({{{"start", 1}, {"rate_scale", 0}}});
-        BaseZombie::initHp(tuning, false);
+        loadZombieAtlases({"Images/effect/1.plist", "Images/effect/2.plist", "Images/effect/3.plist",
+                           "Images/plist/game.plist", "Images/game_gun/05.plist"});
+        setEvenZombieHp();
 
         m_scene = Scene::create();
         director->runWithScene(m_scene);
@@ -205,7 +185,7 @@ void BM_ReplayerFrameWith60WindowZombies(benchmark::State& state) {
         // The effects the events started run their course in the director's frame.
         Director::getInstance()->mainLoop();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
     state.counters["events/frame"] = static_cast<double>(events) / static_cast<double>(state.iterations());
     state.counters["window_zombies"] = static_cast<double>(replay->driver()->getReplayZombies().size());
 }
@@ -230,7 +210,7 @@ void BM_RecorderFrame(benchmark::State& state) {
         SignalDispatcher::send(TERM_SYSTEM, TERM_REPORT, SIG_BULLET_HIT, shot.get());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["budget_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET;
+    setBudgetShare(state, seconds, "budget_%");
     state.counters["stamps/frame"] =
         static_cast<double>(recorder->getStamps().size()) / static_cast<double>(state.iterations());
     SignalDispatcher::unregisterTerminal(TERM_REPORT);

@@ -5,26 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/support/FrameBudget.h"
+#include "bench/support/GameLaunch.h"
 #include "data/SaveKeys.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/null/NullRenderer.h"
 #include "frame/GameConstants.h"
 #include "frame/Preferences.h"
 #include "frame/TimeUtils.h"
-#include "jni/NativeEntryPoints.h"
 #include "menu/BackgroundLayer.h"
-#include "menu/UIScene.h"
-#include "platform/JavaBackend.h"
-#include "platform/desktop/DesktopHost.h"
 #include "vs/MailListLayer.h"
 #include "vs/MailListView.h"
 #include "vs/RankLayer2.h"
@@ -34,67 +24,19 @@
 namespace {
 
 using namespace engine;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
 
-constexpr double FRAME_BUDGET = 1.0 / 60.0;
-
-void setBudgetShare(benchmark::State& state, Clock::duration spent) {
-    const double seconds =
-        std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["budget_percent"] = seconds / FRAME_BUDGET * 100.0;
+// A returning player past the hub's lessons, the boss count at one.
+void writeProfile() {
+    Preferences* p = Preferences::getInstance();
+    for (const char* key :
+         {SaveKeys::GUIDE_EQUIP, SaveKeys::GUIDE_MISSION, SaveKeys::GUIDE_AMMO, SaveKeys::GUIDE_BATTLE_INTRO,
+          SaveKeys::DAILY_REWARD_ACHIEVED, SaveKeys::GUIDE_BATTLE})
+        p->setBoolForKey(key, true);
+    p->setIntForKey(SaveKeys::LAST_YEAR, 9999);
+    p->setIntForKey(SaveKeys::BOSS_COUNT, 1);
 }
-
-class HubFixture {
-public:
-    HubFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bc-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_dataDir = pattern;
-        FileUtils::getInstance()->setSearchPaths({BC_RESOURCE_DIR});
-        FileUtils::getInstance()->setWritablePath(m_dataDir);
-        platform::DesktopHostConfig config;
-        config.writablePath = m_dataDir;
-        m_previousJava = platform::setJavaBackend(std::make_shared<platform::DesktopHost>(config));
-        Preferences* p = Preferences::getInstance();
-        for (const char* key :
-             {SaveKeys::GUIDE_EQUIP, SaveKeys::GUIDE_MISSION, SaveKeys::GUIDE_AMMO,
-              SaveKeys::GUIDE_BATTLE_INTRO, SaveKeys::DAILY_REWARD_ACHIEVED, SaveKeys::GUIDE_BATTLE})
-            p->setBoolForKey(key, true);
-        p->setIntForKey(SaveKeys::LAST_YEAR, 9999);
-        p->setIntForKey(SaveKeys::BOSS_COUNT, 1);
-        Director* director = Director::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        director->setRenderer(std::make_unique<NullRenderer>());
-        director->setClock([this] { return m_now; });
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeInit(nullptr, nullptr, 1024, 614);
-        for (int i = 0; i < 90; ++i)
-            frame();
-    }
-    ~HubFixture() {
-        Director* director = Director::getInstance();
-        director->end();
-        director->mainLoop();
-        delete Application::getInstance();
-        director->reset();
-        GLView::getShared()->reset();
-        platform::setJavaBackend(m_previousJava);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
-    void frame() {
-        m_now += FRAME_BUDGET;
-        Java_com_varnholde_brindlecaskorn_EngineRenderer_nativeRender(nullptr, nullptr);
-    }
-    BackgroundLayer* hub() const {
-        auto* scene = dynamic_cast<UIScene*>(Director::getInstance()->getRunningScene());
-        return scene ? scene->getHub() : nullptr;
-    }
-
-private:
-    double m_now = 0.0;
-    std::string m_dataDir;
-    std::shared_ptr<platform::JavaBackend> m_previousJava;
-};
 
 void fillRanks(int rows) {
     RankLayer2::s_playerRankInfos.clear();
@@ -111,7 +53,7 @@ void fillRanks(int rows) {
 // The rank panel made and added to the hub: its tab frame, the weekly screen with its banner and
 // the rows in sight of a 200-row list.
 void BM_RankPanelBuild200(benchmark::State& state) {
-    HubFixture menu;
+    GameLaunch menu(profileLaunch(writeProfile));
     BackgroundLayer* hub = menu.hub();
     if (!hub) {
         state.SkipWithError("the hub is not up");
@@ -135,7 +77,7 @@ BENCHMARK(BM_RankPanelBuild200)->Unit(benchmark::kMicrosecond);
 // One frame of the hub while the 200-row weekly table scrolls by a row's height a frame, from top
 // to bottom and back (rows leave and enter sight every frame, the thumb follows).
 void BM_RankTableScrollFrame(benchmark::State& state) {
-    HubFixture menu;
+    GameLaunch menu(profileLaunch(writeProfile));
     BackgroundLayer* hub = menu.hub();
     if (!hub) {
         state.SkipWithError("the hub is not up");
@@ -170,7 +112,7 @@ BENCHMARK(BM_RankTableScrollFrame)->Unit(benchmark::kMicrosecond);
 // A 100-mail list built again as a delete builds it: the view made, its 100 rows with their
 // buttons, the table and its cells in sight.
 void BM_MailListRebuild100(benchmark::State& state) {
-    HubFixture menu;
+    GameLaunch menu(profileLaunch(writeProfile));
     BackgroundLayer* hub = menu.hub();
     if (!hub) {
         state.SkipWithError("the hub is not up");
