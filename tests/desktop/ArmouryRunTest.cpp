@@ -1,82 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/textures/Image.h"
 #include "peers/HttpPeer.h"
 #include "platform/desktop/PreferenceStore.h"
+#include "support/DataFolder.h"
+#include "support/RunnerProcess.h"
+#include "support/ScreenshotColours.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The mean colour of a rectangle of a screenshot (pixels, y down).
-Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
-    engine::Image image;
-    if (!image.initWithImageFile(png)) return Rgb{-1, -1, -1};
-    long sum[3] = {};
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                sum[c] += p[c];
-        }
-    const long n = static_cast<long>(w) * h;
-    return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
-}
-
-::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about "
-                                         << want.r << ", " << want.g << ", " << want.b;
-}
-
-// The runner headless on the data folder, on SDL's offscreen and dummy drivers.
-int runRunner(const std::vector<std::string>& args, const std::string& outputFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(BC_RUNNER));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(BC_RUNNER, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::meanOf;
+using testing_support::near;
+using testing_support::readFile;
+using testing_support::Rgb;
 
 // The pictures' placeholder colours (resources/frames.txt).
 const Rgb SILENCER{0xa8, 0xb0, 0xba}, LIT_STAR{0xff, 0xd0, 0x20}, GREY_STAR{0x70, 0x70, 0x70};
@@ -100,21 +43,18 @@ protected:
             ASSERT_TRUE(store.flush());
         }
         // The runner's local game server on a port of this run's own.
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
-        std::ofstream(data() + "/settings.json")
-            << nlohmann::json{{"game_server_url", url}, {"game_server_ip_url", url}}.dump();
+        testing_support::writeSettings(
+            data(), testing_support::gameServerSettings(testing_support::HttpPeer::closedPort()));
     }
     std::string data() const { return m_dir.file("data"); }
     std::string shot(const std::string& name) const { return m_dir.file(name + ".png"); }
     int run(const std::string& script, std::string& output) {
         std::ofstream(m_dir.file("steps.txt")) << script;
-        const int code = runRunner(
+        const testing_support::RunResult result = testing_support::runRunner(
             {"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(), "--seed", "3"},
             m_dir.file("output.txt"));
-        output = readFile(m_dir.file("output.txt"));
-        return code;
+        output = result.output;
+        return result.exitCode;
     }
     nlohmann::json stored() const {
         const nlohmann::json file =

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,62 +18,21 @@
 #include "engine/textures/Image.h"
 #include "peers/HttpPeer.h"
 #include "platform/desktop/PreferenceStore.h"
+#include "support/DataFolder.h"
+#include "support/RunnerProcess.h"
+#include "support/ScreenshotColours.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
-// An environment variable of the runner's process; a null value unsets it.
-struct EnvVar {
-    const char* name;
-    const char* value;
-};
-
-// Starts the real runner binary with the arguments and waits for it. It runs on SDL's dummy audio
-// and offscreen video drivers unless `env` says otherwise.
-RunResult runRunner(const std::vector<std::string>& args, const std::string& outputFile,
-                    const std::vector<EnvVar>& env = {}) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        for (const EnvVar& var : env) {
-            if (var.value)
-                setenv(var.name, var.value, 1);
-            else
-                unsetenv(var.name);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(BC_RUNNER));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(BC_RUNNER, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    RunResult run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
-}
-
-struct Rgb {
-    int r, g, b;
-};
+using testing_support::EnvVar;
+using testing_support::meanOf;
+using testing_support::near;
+using testing_support::readFile;
+using testing_support::Rgb;
+using testing_support::RunResult;
+using testing_support::runRunner;
 
 ::testing::AssertionResult pixelIs(const std::string& png, int x, int y, Rgb want, int tolerance = 2) {
     engine::Image image;
@@ -107,6 +61,25 @@ protected:
         return runRunner(args, m_dir.file("output.txt"), env);
     }
 
+    // A run on a data folder of its own (`name`) that asks for new missions at the start, with the
+    // arguments that set its clock, which shoots after three frames: the stored preferences and the
+    // screenshot's bytes.
+    std::pair<std::string, std::string> runOnANewWorldMap(const std::string& name,
+                                                          const std::vector<std::string>& clock) {
+        const std::string data = m_dir.file(name);
+        fs::create_directories(data);
+        std::ofstream(data + "/preferences.json")
+            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
+        useFreeGameServerPort(data);
+        const std::string shot = m_dir.file(name + ".png");
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), clock.begin(), clock.end());
+        args.insert(args.end(), {"--script", writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data});
+        const RunResult result = runRunner(args, m_dir.file(name + ".txt"));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
+    }
+
     // The runner's local game server listens on the settings' addresses (the game server's and
     // the battle server's): a port of this run's own, so runs in parallel do not meet.
     void useFreeGameServerPort(const std::string& dataDir = "") {
@@ -116,33 +89,12 @@ protected:
         nlohmann::json settings = nlohmann::json::object();
         if (std::ifstream in{file}) settings = nlohmann::json::parse(in, nullptr, false);
         if (!settings.is_object() || settings.contains("game_server_url")) return;
-        const std::string host = "127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort());
-        const std::string url = "http://" + host + "/zombies/index.php";
-        settings["game_server_url"] = url;
-        settings["game_server_ip_url"] = url;
-        settings["battle_server_host"] = host;
-        settings["battle_server_fallback_host"] = host;
-        std::ofstream(file) << settings.dump();
+        settings.update(testing_support::localServerSettings(testing_support::HttpPeer::closedPort()));
+        testing_support::writeSettings(data, settings);
     }
 
     testing_support::TempDir m_dir;
 };
-
-// The mean colour of a rectangle of a screenshot; the clouds drift a little between two shots,
-// a mean over a region hardly moves.
-Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
-    engine::Image image;
-    if (!image.initWithImageFile(png)) return Rgb{-1, -1, -1};
-    long sum[3] = {};
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                sum[c] += p[c];
-        }
-    const long n = static_cast<long>(w) * h;
-    return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
-}
 
 // The hub's cover under a popup: black at 102 of 255 over what lies beneath.
 ::testing::AssertionResult dimmedUnderTheCover(const Rgb& before, const Rgb& under) {
@@ -219,14 +171,6 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     EXPECT_EQ(image.getWidth(), 2048);
     EXPECT_EQ(image.getHeight(), 1228);
     EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 280, 400), meanOf(popup, 40, 400, 280, 400)));
-}
-
-::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tolerance = 8) {
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << got.r << ", " << got.g << ", " << got.b << " is not about "
-                                         << want.r << ", " << want.g << ", " << want.b;
 }
 
 // The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
@@ -377,31 +321,11 @@ TEST_F(HeadlessRunTest, HeadlessAudioGoesToTheDummyDriverUnlessOneIsNamed) {
                                                                       << named.output;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Two runs of one script with one seed, each on a data folder that asks for new missions at the
 // start, store the same world map and the same dates, and draw the same frames.
 TEST_F(HeadlessRunTest, ASeedRepeatsTheRun) {
-    const auto run = [&](const std::string& name) {
-        const std::string data = m_dir.file(name);
-        fs::create_directories(data);
-        std::ofstream(data + "/preferences.json")
-            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
-        useFreeGameServerPort(data);
-        const std::string shot = m_dir.file(name + ".png");
-        const RunResult result = runRunner({"--headless", "--seed", "41", "--script",
-                                            writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
-                                           m_dir.file(name + ".txt"));
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
-    };
-    const auto first = run("first");
-    const auto second = run("second");
+    const auto first = runOnANewWorldMap("first", {"--seed", "41"});
+    const auto second = runOnANewWorldMap("second", {"--seed", "41"});
     EXPECT_EQ(first.first, second.first);
     EXPECT_FALSE(first.second.empty());
     EXPECT_EQ(first.second, second.second);
@@ -839,21 +763,8 @@ TEST_F(SeededBattleTest, ALostBattlesRevivalBoughtResumesItAndCancelledShowsTheL
 // Without a seed a headless run still repeats: its one wall clock starts at the given instant and
 // moves with the frames, and every stream is seeded from it.
 TEST_F(HeadlessRunTest, AStartTimeRepeatsTheRunWithoutASeed) {
-    const auto run = [&](const std::string& name) {
-        const std::string data = m_dir.file(name);
-        fs::create_directories(data);
-        std::ofstream(data + "/preferences.json")
-            << R"({"format": 1, "secure": {}, "values": {"prefs_key_mission_first": {"type": "bool", "value": false}}})";
-        useFreeGameServerPort(data);
-        const std::string shot = m_dir.file(name + ".png");
-        const RunResult result = runRunner({"--headless", "--start-time", "2031-03-04T10:20:30Z", "--script",
-                                            writeScript("wait 3\nshot " + shot + "\n"), "--data-dir", data},
-                                           m_dir.file(name + ".txt"));
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return std::make_pair(readFile(data + "/preferences.json"), readFile(shot));
-    };
-    const auto first = run("first");
-    const auto second = run("second");
+    const auto first = runOnANewWorldMap("first", {"--start-time", "2031-03-04T10:20:30Z"});
+    const auto second = runOnANewWorldMap("second", {"--start-time", "2031-03-04T10:20:30Z"});
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second);
     const nlohmann::json stored = nlohmann::json::parse(first.first, nullptr, false);

@@ -5,13 +5,8 @@
 // the hub's switchToSlot.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,46 +23,21 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/SlotLayer.h"
 #include "peers/HttpPeer.h"
+#include "support/DataFolder.h"
+#include "support/RunnerProcess.h"
+#include "support/ScreenshotColours.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::changedShare;
+using testing_support::runProgram;
+using testing_support::RunResult;
+using testing_support::runRunner;
 
 // The day the headless runner's wall clock starts on.
 constexpr const char* HEADLESS_DAY = "2024-06-15";
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& outputFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ProgramRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
-}
 
 // The stored values of the data folder's preference file.
 nlohmann::json storedValues(const std::string& dataDir) {
@@ -97,23 +67,6 @@ std::vector<double> meanOf(const std::string& png, int x0, int y0, int w, int h)
     return {sum[0] / n, sum[1] / n, sum[2] / n};
 }
 
-// The share of a rectangle's pixels that two screenshots show in clearly different colours.
-double changedShare(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
-    engine::Image first, second;
-    if (!first.initWithImageFile(a) || !second.initWithImageFile(b)) return 0.0;
-    int changed = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * first.getWidth() + x) * 4;
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(first.getData()[at + c] - second.getData()[at + c]) > 40) {
-                    ++changed;
-                    break;
-                }
-        }
-    return static_cast<double>(changed) / (static_cast<double>(w) * h);
-}
-
 bool differ(const std::vector<double>& a, const std::vector<double>& b) {
     if (a.size() != 3 || b.size() != 3) return false;
     for (int c = 0; c < 3; ++c)
@@ -125,24 +78,21 @@ class HubExtrasRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_data = m_dir.file("data");
-        const ProgramRun written = runProgram(BC_HUB_PROFILE, {"--data-dir", m_data, "--date", HEADLESS_DAY},
-                                              m_dir.file("profile.txt"));
+        const RunResult written = runProgram(BC_HUB_PROFILE, {"--data-dir", m_data, "--date", HEADLESS_DAY},
+                                             m_dir.file("profile.txt"));
         ASSERT_EQ(written.exitCode, 0) << written.output;
         // The runner's local game server on a port of this run's own.
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
+        nlohmann::json settings =
+            testing_support::gameServerSettings(testing_support::HttpPeer::closedPort());
         // The desktop store completes every purchase: the wheel's offer is bought.
-        std::ofstream(m_data + "/settings.json") << nlohmann::json{
-            {"game_server_url", url},
-            {"game_server_ip_url", url},
-            {"desktop_purchase_result", "complete"}}.dump();
+        settings["desktop_purchase_result"] = "complete";
+        testing_support::writeSettings(m_data, settings);
     }
-    ProgramRun runScript(const std::string& name, const std::string& script) {
+    RunResult runScript(const std::string& name, const std::string& script) {
         const std::string path = m_dir.file(name + ".txt");
         std::ofstream(path) << script;
-        return runProgram(BC_RUNNER, {"--headless", "--seed", "7", "--script", path, "--data-dir", m_data},
-                          m_dir.file(name + ".out"));
+        return runRunner({"--headless", "--seed", "7", "--script", path, "--data-dir", m_data},
+                         m_dir.file(name + ".out"));
     }
     std::string shot(const std::string& name) const { return m_dir.file(name + ".png"); }
 
@@ -215,7 +165,7 @@ TEST_F(HubExtrasRunTest, TheLoginBonusADailyTaskAndThePrizeWheel) {
                                "\n"
                                "wait 330\nshot " +
                                shot("wheel_bought") + "\nquit\n";
-    const ProgramRun run = runScript("wheel", script);
+    const RunResult run = runScript("wheel", script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json values = storedValues(m_data);
     // Day 5 of the streak: 20000 cash and 10 diamonds, then the kills task's 2200.
@@ -276,7 +226,7 @@ TEST_F(HubExtrasRunTest, SettingsProfileGiftCodeAndAchievements) {
                                "shot " +
                                shot("gift_credited") + "\nquit\n";
     const nlohmann::json before = storedValues(m_data);
-    const ProgramRun run = runScript("profile", script);
+    const RunResult run = runScript("profile", script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json values = storedValues(m_data);
     EXPECT_FALSE(storedBool(values, "prefs_key_music_enabled", true));
@@ -291,7 +241,7 @@ TEST_F(HubExtrasRunTest, SettingsProfileGiftCodeAndAchievements) {
 }
 
 TEST_F(HubExtrasRunTest, AScriptThatTypesWithoutATextFieldFailsNamingTheLine) {
-    const ProgramRun run = runScript("typing", std::string(PRELOAD) + "type WELCOME\nquit\n");
+    const RunResult run = runScript("typing", std::string(PRELOAD) + "type WELCOME\nquit\n");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("line 4: no text field is open"), std::string::npos) << run.output;
 }

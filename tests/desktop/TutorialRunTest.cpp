@@ -87,17 +87,20 @@ std::string readFile(const std::string& path) {
 // Two taps in the middle: the first completes a figure step's text, the second moves on.
 const std::string NEXT = "tap 512 307\nwait 5\ntap 512 307\n";
 
-// Headless runs of the tutorials and the story dialogues, each on a data folder of its own, offline
-// (nothing listens on the game server's port), so the frames do not wait for answers.
+// Headless runs of the tutorials and the story dialogues, each on a data folder of its own, as a
+// player starts the game: the runner's local game and battle server on a port of this run's own,
+// the player registered and logged in before the first frame.
 class TutorialRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(data());
-        const std::string url =
-            "http://127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort()) +
-            "/zombies/index.php";
-        std::ofstream(data() + "/settings.json")
-            << nlohmann::json{{"game_server_url", url}, {"game_server_ip_url", url}}.dump();
+        const std::string host = "127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort());
+        const std::string url = "http://" + host + "/zombies/index.php";
+        std::ofstream(data() + "/settings.json") << nlohmann::json{
+            {"game_server_url", url},
+            {"game_server_ip_url", url},
+            {"battle_server_host", host},
+            {"battle_server_fallback_host", host}}.dump();
     }
     std::string data() const { return m_dir.file("data"); }
     std::string shot(const std::string& name) const { return m_dir.file(name + ".png"); }
@@ -119,9 +122,9 @@ protected:
     }
     int run(const std::string& script) {
         std::ofstream(m_dir.file("steps.txt")) << script;
-        const int code = runRunner({"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(),
-                                    "--seed", "7", "--no-local-server"},
-                                   m_dir.file("output.txt"));
+        const int code = runRunner(
+            {"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(), "--seed", "7"},
+            m_dir.file("output.txt"));
         m_output = readFile(m_dir.file("output.txt"));
         return code;
     }
@@ -160,6 +163,7 @@ TEST_F(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartThroughTheFirstBattle) {
         "hold 900 100 20\nwait 40\n" + shotStep("bullet") + "wait 90\ntap 600 38\nwait 40\n" +
         shotStep("reload") + "wait 60\ntap 985 180\nwait 60\n" + shotStep("free") + "quit\n";
     ASSERT_EQ(run(script), 0) << m_output;
+    EXPECT_NE(m_output.find("registered on the game server"), std::string::npos) << m_output;
     EXPECT_NE(m_output.find("*** create guide 1"), std::string::npos);
     for (const char* name :
          {"pan", "npc_stick", "npc2", "voice_19", "voice_20", "npc_pistol", "weapon_button", "ammo", "back",

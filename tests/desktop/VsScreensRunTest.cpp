@@ -6,83 +6,29 @@
 // vs_screens_script.txt beside this file; its SHOTS stand for the folder of the screenshots.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/Player.h"
-#include "engine/textures/Image.h"
 #include "peers/HttpPeer.h"
+#include "support/DataFolder.h"
+#include "support/RunnerProcess.h"
+#include "support/ScreenshotColours.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& outputFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ProgramRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The share of a rectangle's pixels (y down) that two screenshots show in clearly different colours.
-double changedShare(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
-    engine::Image first, second;
-    if (!first.initWithImageFile(a) || !second.initWithImageFile(b)) return 0.0;
-    int changed = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * first.getWidth() + x) * 4;
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(first.getData()[at + c] - second.getData()[at + c]) > 40) {
-                    ++changed;
-                    break;
-                }
-        }
-    return static_cast<double>(changed) / (static_cast<double>(w) * h);
-}
+using testing_support::changedShare;
+using testing_support::readFile;
+using testing_support::runProgram;
+using testing_support::RunResult;
+using testing_support::runRunner;
 
 class VsScreensRunTest : public ::testing::Test {
 protected:
@@ -90,24 +36,18 @@ protected:
         m_data = m_dir.file("data");
         m_shots = m_dir.file("shots");
         fs::create_directories(m_shots);
-        const ProgramRun written =
+        const RunResult written =
             runProgram(BC_VS_PROFILE, {"--data-dir", m_data, "--name", "a"}, m_dir.file("profile.txt"));
         ASSERT_EQ(written.exitCode, 0) << written.output;
         // The runner's local game and battle server on a port of this run's own.
-        const int port = testing_support::HttpPeer::closedPort();
-        const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/zombies/index.php";
-        const std::string host = "127.0.0.1:" + std::to_string(port);
-        std::ofstream(m_data + "/settings.json") << nlohmann::json{
-            {"game_server_url", url},
-            {"game_server_ip_url", url},
-            {"battle_server_host", host},
-            {"battle_server_fallback_host", host}}.dump();
+        testing_support::writeSettings(
+            m_data, testing_support::localServerSettings(testing_support::HttpPeer::closedPort()));
     }
     std::string shot(const std::string& name) const { return m_shots + "/" + name + ".png"; }
     // A script beside this file run on the data folder, its SHOTS standing for `shots`; `lastLine`,
     // when given, ends the script after the first line that holds it.
-    ProgramRun runScript(const std::string& name, const std::string& shots, std::vector<std::string> args,
-                         const std::string& lastLine = "") {
+    RunResult runScript(const std::string& name, const std::string& shots, std::vector<std::string> args,
+                        const std::string& lastLine = "") {
         std::string script = readFile(std::string(BC_SOURCE_DIR) + "/tests/desktop/" + name);
         if (!lastLine.empty()) {
             const std::size_t at = script.find(lastLine);
@@ -123,7 +63,7 @@ protected:
         args.push_back(path);
         args.emplace_back("--data-dir");
         args.push_back(m_data);
-        return runProgram(BC_RUNNER, args, m_dir.file("run.out"));
+        return runRunner(args, m_dir.file("run.out"));
     }
     // A whole number of the stored profile, `fallback` when the key is not stored.
     int storedInt(const std::string& key, int fallback) const {
@@ -145,9 +85,8 @@ TEST_F(VsScreensRunTest, EveryVsScreenOnTheLocalServer) {
         script.replace(at, 5, m_shots);
     const std::string path = m_dir.file("script.txt");
     std::ofstream(path) << script;
-    const ProgramRun run =
-        runProgram(BC_RUNNER, {"--headless", "--seed", "7", "--script", path, "--data-dir", m_data},
-                   m_dir.file("run.out"));
+    const RunResult run = runRunner({"--headless", "--seed", "7", "--script", path, "--data-dir", m_data},
+                                    m_dir.file("run.out"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     for (const char* name :
@@ -187,7 +126,7 @@ std::string battleIdAfter(const std::string& output, const std::string& prefix) 
 // the matching box gives way to the no-opponent box, which a touch closes; no energy is paid.
 TEST_F(VsScreensRunTest, WithoutAnOpponentTheMatchingBoxGivesWayToTheNoOpponentBox) {
     const std::string shots = m_dir.file("alone");
-    const ProgramRun run = runScript("vs_no_opponent_script.txt", shots, {"--no-bootstrap"});
+    const RunResult run = runScript("vs_no_opponent_script.txt", shots, {"--no-bootstrap"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(battleIdAfter(run.output, "[ReportManager] match report: "), "null");
     const std::string matching = shots + "/matching.png", alone = shots + "/no_opponent.png",
@@ -203,7 +142,7 @@ TEST_F(VsScreensRunTest, WithoutAnOpponentTheMatchingBoxGivesWayToTheNoOpponentB
 // matter) is matched with that upload, and its window replays the player's own first battle.
 TEST_F(VsScreensRunTest, TheSecondBattlesWindowReplaysThePlayersFirst) {
     const std::string first = m_dir.file("first"), second = m_dir.file("second");
-    const ProgramRun run1 = runScript("vs_battle_script.txt", first, {"--size", "512x307"});
+    const RunResult run1 = runScript("vs_battle_script.txt", first, {"--size", "512x307"});
     ASSERT_EQ(run1.exitCode, 0) << run1.output;
     const std::string generated = battleIdAfter(run1.output, "[ReportManager] match report: ");
     const std::string uploaded = battleIdAfter(run1.output, "[ReportManager] upload report: ");
@@ -214,7 +153,7 @@ TEST_F(VsScreensRunTest, TheSecondBattlesWindowReplaysThePlayersFirst) {
     for (const char* name : {"vs_entry", "loadout", "matching", "battle_start", "battle", "back_on_the_map"})
         EXPECT_TRUE(fs::exists(first + "/" + name + ".png")) << name;
 
-    const ProgramRun run2 =
+    const RunResult run2 =
         runScript("vs_battle_script.txt", second, {"--size", "512x307", "--loose"}, "shot SHOTS/battle.png");
     ASSERT_EQ(run2.exitCode, 0) << run2.output;
     EXPECT_EQ(battleIdAfter(run2.output, "[ReportManager] match report: "), uploaded);
