@@ -1,45 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/textures/Image.h"
 #include "peers/HttpPeer.h"
 #include "platform/desktop/PreferenceStore.h"
+#include "support/DataFolder.h"
+#include "support/RunnerProcess.h"
+#include "support/ScreenshotColours.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The mean colour of a rectangle of a screenshot (pixels, y down).
-Rgb meanOf(const std::string& png, int x0, int y0, int w, int h) {
-    engine::Image image;
-    if (!image.initWithImageFile(png)) return Rgb{-1, -1, -1};
-    long sum[3] = {};
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const uint8_t* p = &image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                sum[c] += p[c];
-        }
-    const long n = static_cast<long>(w) * h;
-    return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
-}
+using testing_support::meanOf;
+using testing_support::readFile;
+using testing_support::Rgb;
 
 bool differ(const std::string& a, const std::string& b, int x, int y, int w, int h) {
     const Rgb one = meanOf(a, x, y, w, h), two = meanOf(b, x, y, w, h);
@@ -56,34 +37,6 @@ bool girlAt(const std::string& png, int x, int y) {
     return c.r > c.b + 20;
 }
 
-int runRunner(const std::vector<std::string>& args, const std::string& outputFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(BC_RUNNER));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(BC_RUNNER, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Two taps in the middle: the first completes a figure step's text, the second moves on.
 const std::string NEXT = "tap 512 307\nwait 5\ntap 512 307\n";
 
@@ -93,14 +46,8 @@ const std::string NEXT = "tap 512 307\nwait 5\ntap 512 307\n";
 class TutorialRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(data());
-        const std::string host = "127.0.0.1:" + std::to_string(testing_support::HttpPeer::closedPort());
-        const std::string url = "http://" + host + "/zombies/index.php";
-        std::ofstream(data() + "/settings.json") << nlohmann::json{
-            {"game_server_url", url},
-            {"game_server_ip_url", url},
-            {"battle_server_host", host},
-            {"battle_server_fallback_host", host}}.dump();
+        testing_support::writeSettings(
+            data(), testing_support::localServerSettings(testing_support::HttpPeer::closedPort()));
     }
     std::string data() const { return m_dir.file("data"); }
     std::string shot(const std::string& name) const { return m_dir.file(name + ".png"); }
@@ -122,11 +69,11 @@ protected:
     }
     int run(const std::string& script) {
         std::ofstream(m_dir.file("steps.txt")) << script;
-        const int code = runRunner(
+        const testing_support::RunResult result = testing_support::runRunner(
             {"--headless", "--script", m_dir.file("steps.txt"), "--data-dir", data(), "--seed", "7"},
             m_dir.file("output.txt"));
-        m_output = readFile(m_dir.file("output.txt"));
-        return code;
+        m_output = result.output;
+        return result.exitCode;
     }
     nlohmann::json stored() const {
         const nlohmann::json file =
