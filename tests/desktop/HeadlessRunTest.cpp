@@ -173,6 +173,26 @@ TEST_F(HeadlessRunTest, ScriptPointsAreDesignPointsOnAnySurface) {
     EXPECT_TRUE(dimmedUnderTheCover(meanOf(before, 40, 400, 280, 400), meanOf(popup, 40, 400, 280, 400)));
 }
 
+// A returning player's world map follows a drag: 200 points to the left take the first mission's
+// marker with them; dragged back past the map's left edge, the map stops at that edge, where it
+// began.
+TEST_F(HeadlessRunTest, TheWorldMapFollowsADragAndStopsAtItsEdge) {
+    writeProfile(m_dir.file("data"), seasonedProfile());
+    const std::string before = m_dir.file("before.png");
+    const std::string left = m_dir.file("left.png");
+    const std::string back = m_dir.file("back.png");
+    const RunResult result =
+        runScript(std::string(PRELOAD) + "\nshot " + before + "\ndrag 600 300 400 300 10\nwait 60\nshot " +
+                  left + "\ndrag 400 300 800 300 10\nwait 60\nshot " + back + "\nquit\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    // The bottom of the first marker's plate, in pixels from the top left.
+    const Rgb marker = meanOf(before, 222, 376, 24, 8);
+    EXPECT_FALSE(near(meanOf(before, 22, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(left, 22, 376, 24, 8), marker, 6));
+    EXPECT_FALSE(near(meanOf(left, 222, 376, 24, 8), marker, 6));
+    EXPECT_TRUE(near(meanOf(back, 222, 376, 24, 8), marker, 6));
+}
+
 // The way through the menu on a fresh data folder, shot by shot: the cover; the first tutorial
 // step after the opening pan over the map (the boy); the tutorial's steps to the first mission's
 // marker, which stands at (237, 252); its briefing and the loadout under their steps' spotlights;
