@@ -14,6 +14,7 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuLabel.h"
 #include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
 #include "menu/ProgressBarFill.h"
 
 namespace {
@@ -60,12 +61,7 @@ bool DailyTasksLayer::addChildItems() {
     plate->addChild(title);
     LayoutUtil::layoutParentCenter(title, 0.f, 3.f);
 
-    engine::Node* closeImage = engine::Node::create();
-    closeImage->setContentSize(engine::Size(100.f, 60.f));
-    closeImage->addChild(closeIcon);
-    LayoutUtil::layoutParentCenter(closeIcon, 20.f, 0.f);
-    m_closeButton = ScaleMenuItemSprite::create(closeImage, closeImage, this,
-                                                menu_selector(DailyTasksLayer::closeCallback));
+    m_closeButton = MenuWidgets::closeButton(closeIcon, this, menu_selector(DailyTasksLayer::closeCallback));
     if (!m_closeButton) return false;
     m_background->addChild(m_closeButton);
     LayoutUtil::layoutParentRightTop(m_closeButton, 10.f, 10.f);

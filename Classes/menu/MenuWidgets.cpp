@@ -6,6 +6,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/FontConstant.h"
+#include "frame/LayoutUtil.h"
 #include "frame/Utils.h"
 #include "frame/widgets/ScaleMenuItemSprite.h"
 
@@ -31,6 +32,15 @@ engine::Scale9Sprite* MenuWidgets::scale9(const std::string& frame, const engine
 engine::MenuItem* MenuWidgets::button(engine::Node* image, engine::Ref* target,
                                       engine::SEL_MenuHandler handler) {
     if (!image) return nullptr;
+    return ScaleMenuItemSprite::create(image, image, target, handler);
+}
+
+engine::MenuItem* MenuWidgets::closeButton(engine::Node* icon, engine::Ref* target,
+                                           engine::SEL_MenuHandler handler) {
+    if (!icon) return nullptr;
+    engine::Node* image = box(100.f, 60.f);
+    image->addChild(icon);
+    LayoutUtil::layoutParentCenter(icon, 20.f, 0.f);
     return ScaleMenuItemSprite::create(image, image, target, handler);
 }
 

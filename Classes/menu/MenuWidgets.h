@@ -33,6 +33,10 @@ public:
     // A plain button (no press scaling) on the image.
     static engine::MenuItem* plainButton(engine::Node* image, engine::Ref* target,
                                          engine::SEL_MenuHandler handler);
+    // A popup's close button: the icon in a 100 x 60 holder, 20 points right of its centre, so the
+    // touch area reaches past the icon towards the popup's corner; null when the icon is missing.
+    static engine::MenuItem* closeButton(engine::Node* icon, engine::Ref* target,
+                                         engine::SEL_MenuHandler handler);
     // An empty node of that size (the image of an invisible button, a holder).
     static engine::Node* box(float width, float height);
 

@@ -19,6 +19,7 @@
 #include "frame/widgets/ScaleMenuItemSprite.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
 
 namespace {
 const engine::Color3B TITLE_COLOUR(1, 254, 225);
@@ -87,12 +88,7 @@ bool MissionLayer::addChildItems() {
     m_titlePlate->addChild(m_titleLabel);
     LayoutUtil::layoutParentCenter(m_titleLabel, 0.f, 3.f);
 
-    engine::Node* closeImage = engine::Node::create();
-    closeImage->setContentSize(engine::Size(100.f, 60.f));
-    closeImage->addChild(closeIcon);
-    LayoutUtil::layoutParentCenter(closeIcon, 20.f, 0.f);
-    m_closeButton =
-        ScaleMenuItemSprite::create(closeImage, closeImage, this, menu_selector(MissionLayer::closeCallback));
+    m_closeButton = MenuWidgets::closeButton(closeIcon, this, menu_selector(MissionLayer::closeCallback));
     if (!m_closeButton) return false;
     m_background->addChild(m_closeButton);
     LayoutUtil::layoutParentRightTop(m_closeButton, 10.f, 10.f);

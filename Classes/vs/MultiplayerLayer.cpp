@@ -20,6 +20,7 @@
 #include "menu/BackgroundLayer.h"
 #include "menu/HubPanel.h"
 #include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
 #include "vs/BattleMission.h"
 #include "vs/VsLabels.h"
 
@@ -140,12 +141,7 @@ bool MultiplayerLayer::addChildItems() {
     titlePlate->addChild(title);
     LayoutUtil::layoutParentCenter(title, 0.f, 3.f);
 
-    engine::Node* closeImage = engine::Node::create();
-    closeImage->setContentSize(engine::Size(100.f, 60.f));
-    closeImage->addChild(closeIcon);
-    LayoutUtil::layoutParentCenter(closeIcon, 20.f, 0.f);
-    m_closeButton = ScaleMenuItemSprite::create(closeImage, closeImage, this,
-                                                menu_selector(MultiplayerLayer::closeCallback));
+    m_closeButton = MenuWidgets::closeButton(closeIcon, this, menu_selector(MultiplayerLayer::closeCallback));
     if (!m_closeButton) return false;
     m_background->addChild(m_closeButton);
     LayoutUtil::layoutParentRightTop(m_closeButton, 10.f, 10.f);

@@ -13,6 +13,7 @@
 #include "frame/widgets/ZombieTextBox.h"
 #include "menu/BackgroundLayer.h"
 #include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
 #include "menu/guide/Guide15Name.h"
 #include "net/CmdSender.h"
 #include "net/ErrorNO.h"
@@ -55,12 +56,7 @@ bool NameLayer::addChildItems() {
     background->addChild(titlePlate);
     LayoutUtil::layoutParentTop(titlePlate, 0.f, 65.f);
 
-    engine::Node* closeImage = engine::Node::create();
-    closeImage->setContentSize(engine::Size(100.f, 60.f));
-    closeImage->addChild(closeIcon);
-    LayoutUtil::layoutParentCenter(closeIcon, 20.f, 0.f);
-    m_closeButton =
-        ScaleMenuItemSprite::create(closeImage, closeImage, this, menu_selector(NameLayer::closeCallback));
+    m_closeButton = MenuWidgets::closeButton(closeIcon, this, menu_selector(NameLayer::closeCallback));
     if (!m_closeButton) return false;
     background->addChild(m_closeButton);
     LayoutUtil::layoutParentRightTop(m_closeButton, 13.f, 13.f);
