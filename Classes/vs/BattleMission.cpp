@@ -80,20 +80,9 @@ void BattleMission::resetStartTime() {
 }
 
 void BattleMission::reset() {
+    // The base clears the counters and opens the first wave; the VS rate below replaces its own.
     BaseMission::reset();
-    m_waveIndex = -1;
-    m_alive = 0;
     m_wavesDone = 0;
-    nextWave();
-    m_spawnedTotal = 0;
-    m_kills = 0;
-    m_ticks = 0;
-    m_elapsedSeconds = 0;
-    m_lastSpawnStep = 0;
-    m_headShots = 0;
-    m_headShotCash = 0;
-    m_fatalShots = 0;
-    m_killCashTotal = 0;
 
     const int v = m_missionLevel;
     float rate = 0.f;
