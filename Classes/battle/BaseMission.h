@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "battle/BaseZombie.h"
@@ -182,6 +184,17 @@ protected:
     void setRandomMissionDifficulty();
     // Diamonds for winning by difficulty.
     void setMissionCoinReward();
+    using OrderRows = std::array<std::vector<int>, GROUP_COUNT>;
+    using DrawRow = std::function<int(std::vector<int>&)>;
+    // The zombie order's rows for the level, per group: the first row unlocked at exactly the level
+    // (over the whole table) chosen, the rows below it candidates, then one candidate drawn with
+    // `draw` for every group still without a chosen row; the chosen rows' races go to `races`.
+    static void chooseOrderRows(int level, OrderRows& chosen, OrderRows& candidates, std::set<int>& races,
+                                const DrawRow& draw);
+    // Each group's weight shared among its chosen rows, every row a prototype appended
+    // ceil(share / tier) times (groups from the last); then the races, in order.
+    void placeOrderRows(const OrderRows& chosen, const std::function<int(int group)>& weightOf,
+                        const std::set<int>& races);
     // One prototype of a row of the zombie order, appended count times.
     void _setPrototype(int row, int count);
     // Prepares the zombie for the mission and appends it count times.

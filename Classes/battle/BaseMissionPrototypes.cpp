@@ -114,26 +114,9 @@ void BaseMission::setZombiePrototype() {
                                  : level <= WEIGHT_LEVEL_2 ? PropertyGroupWeight2
                                                            : PropertyGroupWeight3;
 
-    std::vector<int> chosen[GROUP_COUNT];
-    std::vector<int> candidates[GROUP_COUNT];
+    OrderRows chosen, candidates;
     std::set<int> races;
-    bool unlockedHere = false;
-    for (int row = 0; row < ZOMBIE_ORDER_COUNT; ++row) {
-        const ZombieOrder& order = s_zombieOrder[row];
-        if (order.unlockLevel == level && !unlockedHere) {
-            unlockedHere = true;
-            chosen[order.group].push_back(row);
-            races.insert(order.race);
-        } else if (order.unlockLevel < level) {
-            candidates[order.group].push_back(row);
-        }
-    }
-    for (int group = 0; group < GROUP_COUNT; ++group) {
-        if (candidates[group].empty() || !chosen[group].empty()) continue;
-        const int row = drawCandidate(candidates[group]);
-        chosen[group].push_back(row);
-        races.insert(s_zombieOrder[row].race);
-    }
+    chooseOrderRows(level, chosen, candidates, races, drawCandidate);
     for (int group = GROUP_COUNT - 1; group >= 0; --group) {
         const int target = group == 0   ? Utils::random(1, 2)
                            : level > 90 ? Utils::random(1, 3)
@@ -149,8 +132,35 @@ void BaseMission::setZombiePrototype() {
             }
         }
     }
+    placeOrderRows(
+        chosen, [&](int group) { return weights[group][difficulty]; }, races);
+}
+
+void BaseMission::chooseOrderRows(int level, OrderRows& chosen, OrderRows& candidates, std::set<int>& races,
+                                  const DrawRow& draw) {
+    bool unlockedHere = false;
+    for (int row = 0; row < ZOMBIE_ORDER_COUNT; ++row) {
+        const ZombieOrder& order = s_zombieOrder[row];
+        if (order.unlockLevel == level && !unlockedHere) {
+            unlockedHere = true;
+            chosen[order.group].push_back(row);
+            races.insert(order.race);
+        } else if (order.unlockLevel < level) {
+            candidates[order.group].push_back(row);
+        }
+    }
+    for (int group = 0; group < GROUP_COUNT; ++group) {
+        if (candidates[group].empty() || !chosen[group].empty()) continue;
+        const int row = draw(candidates[group]);
+        chosen[group].push_back(row);
+        races.insert(s_zombieOrder[row].race);
+    }
+}
+
+void BaseMission::placeOrderRows(const OrderRows& chosen, const std::function<int(int group)>& weightOf,
+                                 const std::set<int>& races) {
     for (int group = GROUP_COUNT - 1; group >= 0; --group) {
-        const int weight = weights[group][difficulty];
+        const int weight = weightOf(group);
         if (chosen[group].empty() || weight <= 0) continue;
         const float share = static_cast<float>(weight) / static_cast<float>(chosen[group].size());
         for (int row : chosen[group])

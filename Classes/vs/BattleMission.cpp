@@ -127,28 +127,11 @@ void BattleMission::setZombiePrototype() {
     m_zombieRaces.clear();
     const int v = m_missionLevel;
 
-    std::vector<int> chosen[GROUP_COUNT];
-    std::vector<int> candidates[GROUP_COUNT];
+    OrderRows chosen, candidates;
     std::set<int> races;
     // Only the first entry unlocked at exactly this value, over the whole table, is chosen at once;
     // later ones unlocked at it take no part.
-    bool unlockedHere = false;
-    for (int row = 0; row < ZOMBIE_ORDER_COUNT; ++row) {
-        const ZombieOrder& order = s_zombieOrder[row];
-        if (order.unlockLevel == v && !unlockedHere) {
-            unlockedHere = true;
-            chosen[order.group].push_back(row);
-            races.insert(order.race);
-        } else if (order.unlockLevel < v) {
-            candidates[order.group].push_back(row);
-        }
-    }
-    for (int group = 0; group < GROUP_COUNT; ++group) {
-        if (candidates[group].empty() || !chosen[group].empty()) continue;
-        const int row = drawCandidate(candidates[group]);
-        chosen[group].push_back(row);
-        races.insert(s_zombieOrder[row].race);
-    }
+    chooseOrderRows(v, chosen, candidates, races, drawCandidate);
     // A target is drawn for every group, also one without candidates: the stream moves the same.
     for (int group = GROUP_COUNT - 1; group >= 0; --group) {
         const int target = group == 0                    ? RandomManager::getMissionZombieNextInt(2) + 2
@@ -162,16 +145,8 @@ void BattleMission::setZombiePrototype() {
             races.insert(race);
         }
     }
-    for (int group = GROUP_COUNT - 1; group >= 0; --group) {
-        const int weight = PropertyGroupWeight[group][1];
-        if (chosen[group].empty() || weight <= 0) continue;
-        const float share = static_cast<float>(weight) / static_cast<float>(chosen[group].size());
-        for (int row : chosen[group])
-            _setPrototype(row,
-                          static_cast<int>(std::ceil(share / static_cast<float>(s_zombieOrder[row].tier))));
-    }
-    for (int race : races)
-        m_zombieRaces.push_back(static_cast<ZombieRace>(race));
+    placeOrderRows(
+        chosen, [](int group) { return PropertyGroupWeight[group][1]; }, races);
 }
 
 void BattleMission::onTick() {
